@@ -1,0 +1,29 @@
+#include "common/dts_reader.hpp"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace mervik {
+
+DtsReader::DtsReader(int fd) : fd_(fd), pos_(buffer_), end_(buffer_) {}
+
+DtsReader::DtsReader(const void* data, size_t size)
+    : pos_(static_cast<const uint8_t*>(data)), end_(static_cast<const uint8_t*>(data) + size) {}
+
+bool DtsReader::refill() {
+  if (fd_ < 0) return false;
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer_, kBufferSize);
+    if (n > 0) {
+      pos_ = buffer_;
+      end_ = buffer_ + n;
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    // End of the file, or a read error: both end the input.
+    fd_ = -1;
+    return false;
+  }
+}
+
+}  // namespace mervik

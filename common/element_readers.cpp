@@ -1,0 +1,199 @@
+#include "common/element_readers.hpp"
+
+namespace mervik {
+
+namespace {
+
+bool is_line_end(int c) { return c == '\r' || c == '\n' || c < 0; }
+
+// After a rejected character: skip the rest of the element and report `result`.
+int reject(DtsReader& r, int c, int result) {
+  while (c != '*' && !is_line_end(c)) c = r.next_byte();
+  r.line_ended = (c != '*');
+  return result;
+}
+
+// Records how the element ended; returns true when it ended at c.
+bool element_end(DtsReader& r, int c) {
+  if (c == '*') {
+    r.line_ended = false;
+    return true;
+  }
+  if (is_line_end(c)) {
+    r.line_ended = true;
+    return true;
+  }
+  return false;
+}
+
+int hex_value(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// Decimal digits into an unsigned value; overflow when a digit arrives while the
+// value has reached `limit`. `c` is the first character not yet examined and
+// `count` the characters already taken (an "N" or a "-").
+template <typename T>
+int read_digits(DtsReader& r, T& value, T limit, int c, int count) {
+  value = 0;
+  for (;; c = r.next_byte()) {
+    if (element_end(r, c)) return count;
+    if (c < '0' || c > '9') return reject(r, c, ELEMENT_INVALID);
+    if (value >= limit) return reject(r, c, ELEMENT_OVERFLOW);
+    value = static_cast<T>(value * 10 + static_cast<T>(c - '0'));
+    ++count;
+  }
+}
+
+template <typename T>
+int read_decimal_with_none(DtsReader& r, T& value, T limit) {
+  int c = r.next_byte();
+  if (c != 'N') return read_digits<T>(r, value, limit, c, 0);
+  value = static_cast<T>(~T{0});
+  c = r.next_byte();
+  if (element_end(r, c)) return 1;
+  // Anything after "N": a digit overflows, any other character is invalid.
+  return reject(r, c, (c >= '0' && c <= '9') ? ELEMENT_OVERFLOW : ELEMENT_INVALID);
+}
+
+template <typename T>
+int read_hex_digits(DtsReader& r, T& value) {
+  constexpr T top_nibble = static_cast<T>(T{0xF} << (sizeof(T) * 8 - 4));
+  value = 0;
+  int count = 0;
+  for (;;) {
+    int c = r.next_byte();
+    if (element_end(r, c)) return count;
+    int d = hex_value(c);
+    if (d < 0) return reject(r, c, ELEMENT_INVALID);
+    if (value & top_nibble) return reject(r, c, ELEMENT_OVERFLOW);
+    value = static_cast<T>((value << 4) | static_cast<T>(d));
+    ++count;
+  }
+}
+
+}  // namespace
+
+int read_decimal(DtsReader& r, uint32_t& value) {
+  return read_digits<uint32_t>(r, value, 429496729u, r.next_byte(), 0);
+}
+
+int read_decimal_or_none(DtsReader& r, uint32_t& value) {
+  return read_decimal_with_none<uint32_t>(r, value, 429496729u);
+}
+
+int read_decimal64_or_none(DtsReader& r, uint64_t& value) {
+  return read_decimal_with_none<uint64_t>(r, value, 0x0CCCCCCCCCCCCCCCull);
+}
+
+int read_signed_decimal(DtsReader& r, int32_t& value) {
+  value = 0;
+  int c = r.next_byte();
+  if (element_end(r, c)) return 0;
+  bool negative = false;
+  int count = 0;
+  uint32_t magnitude = 0;
+  if (c == '-') {
+    negative = true;
+    count = 1;
+    c = r.next_byte();
+    if (element_end(r, c)) return ELEMENT_INVALID;  // a lone "-"
+  }
+  for (;;) {
+    if (c < '0' || c > '9') return reject(r, c, ELEMENT_INVALID);
+    if (magnitude >= 214748364u) return reject(r, c, ELEMENT_OVERFLOW);
+    magnitude = magnitude * 10 + static_cast<uint32_t>(c - '0');
+    ++count;
+    c = r.next_byte();
+    if (element_end(r, c)) break;
+  }
+  value = negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
+  return count;
+}
+
+int read_hex(DtsReader& r, uint32_t& value) { return read_hex_digits<uint32_t>(r, value); }
+
+int read_hex64(DtsReader& r, uint64_t& value) { return read_hex_digits<uint64_t>(r, value); }
+
+int read_binary_mask(DtsReader& r, uint8_t& value) {
+  value = 0;
+  int count = 0;
+  for (;;) {
+    int c = r.next_byte();
+    if (element_end(r, c)) return count;
+    if (c != '0' && c != '1') return reject(r, c, ELEMENT_INVALID);
+    if (value & 0x80) return reject(r, c, ELEMENT_OVERFLOW);
+    value = static_cast<uint8_t>((value << 1) | (c - '0'));
+    ++count;
+  }
+}
+
+int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
+  size_t count = 0;
+  auto store = [&](int c) {
+    if (upper_case && c >= 'a' && c <= 'z') c -= 'a' - 'A';
+    if (count < capacity) out[count] = static_cast<char>(c);
+    if (count < 0x7FFFFFFF) ++count;
+  };
+  for (;;) {
+    int c = r.next_byte();
+    if (element_end(r, c)) return static_cast<int>(count);
+    if (c != '^') {
+      store(c);
+      continue;
+    }
+    // "^hh^" stands for one byte; anything else is taken literally.
+    int pending[3];
+    int taken = 0;
+    int value = 0;
+    bool escaped = false;
+    for (;;) {
+      int d = r.next_byte();
+      pending[taken++] = d;
+      if (taken < 3) {
+        int h = hex_value(d);
+        if (h < 0) break;
+        value = value * 16 + h;
+      } else {
+        escaped = (d == '^');
+        break;
+      }
+    }
+    if (escaped) {
+      store(value);
+      continue;
+    }
+    store('^');
+    for (int i = 0; i < taken - 1; ++i) store(pending[i]);
+    int last = pending[taken - 1];
+    if (element_end(r, last)) return static_cast<int>(count);
+    store(last);
+  }
+}
+
+bool skip_elements(DtsReader& r, unsigned count) {
+  while (count > 0) {
+    int c = r.next_byte();
+    if (c == '*') {
+      --count;
+    } else if (is_line_end(c)) {
+      r.line_ended = true;
+      return false;
+    }
+  }
+  r.line_ended = false;
+  return true;
+}
+
+void skip_line(DtsReader& r) {
+  if (r.line_ended) return;
+  int c;
+  do c = r.next_byte();
+  while (!is_line_end(c));
+  r.line_ended = true;
+}
+
+}  // namespace mervik

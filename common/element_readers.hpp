@@ -1,0 +1,37 @@
+#pragma once
+// Element readers: each reads one element, the characters up to the next "*" (which
+// it consumes) or to the end of the line, and returns a count of characters or a
+// negative result. Each sets reader.line_ended.
+#include <cstddef>
+#include <cstdint>
+
+#include "common/dts_reader.hpp"
+
+namespace mervik {
+
+inline constexpr int ELEMENT_INVALID = -1;   // a character this reader does not accept
+inline constexpr int ELEMENT_OVERFLOW = -2;  // the value does not fit
+
+inline constexpr uint32_t kNone32 = 0xFFFFFFFFu;
+inline constexpr uint64_t kNone64 = ~uint64_t{0};
+
+int read_decimal(DtsReader& r, uint32_t& value);
+// As read_decimal; "N" as the first character gives kNone32.
+int read_decimal_or_none(DtsReader& r, uint32_t& value);
+int read_decimal64_or_none(DtsReader& r, uint64_t& value);
+int read_signed_decimal(DtsReader& r, int32_t& value);
+int read_hex(DtsReader& r, uint32_t& value);
+int read_hex64(DtsReader& r, uint64_t& value);
+// "0"/"1" digits, the first most significant; more than 8 significant digits overflow.
+int read_binary_mask(DtsReader& r, uint8_t& value);
+// Any bytes, un-escaped ("^hh^"), optionally upper-cased. Stores at most `capacity`
+// bytes and no terminator; the count returned may exceed the capacity.
+int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case = false);
+
+// Consumes up to and including the count-th "*"; false when the line ends first.
+bool skip_elements(DtsReader& r, unsigned count);
+// Skips the rest of the current line. Does nothing when the last element already
+// ended the line, so it never swallows the next line.
+void skip_line(DtsReader& r);
+
+}  // namespace mervik

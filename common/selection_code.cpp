@@ -1,0 +1,112 @@
+#include "common/selection_code.hpp"
+
+#include "common/element_readers.hpp"
+
+namespace mervik {
+
+namespace {
+int hex_value(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+}  // namespace
+
+int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, bool allow_token) {
+  int c = r.next_byte();
+  auto ends = [&](int ch) {
+    if (ch == '*' || ch == '\r' || ch == '\n' || ch < 0) {
+      r.line_ended = (ch != '*');
+      return true;
+    }
+    return false;
+  };
+  auto invalid = [&](int ch) {
+    while (!ends(ch)) ch = r.next_byte();
+    return ELEMENT_INVALID;
+  };
+  if (ends(c)) return 0;
+
+  char prefix = 0;
+  int count = 0;
+  switch (c) {
+    case 'C': case 'c': prefix = 'C'; break;
+    case 'D': case 'd': prefix = 'D'; break;
+    case 'B': case 'b': if (allow_combo) prefix = 'B'; break;
+    case 'T': case 't': if (allow_token) prefix = 'T'; break;
+    default: break;
+  }
+  if (prefix) {
+    ++count;
+    c = r.next_byte();
+  }
+  unsigned value = 0;
+  int digits = 0;
+  while (!ends(c)) {
+    int d = hex_value(c);
+    if (d < 0) return invalid(c);
+    value = value * 16 + static_cast<unsigned>(d);
+    if (value >= 0x200) return invalid(c);
+    ++digits;
+    ++count;
+    c = r.next_byte();
+  }
+
+  switch (prefix) {
+    case 'T':
+      if (value != 0) return ELEMENT_INVALID;
+      code = {SelectionKind::Token, 0, 0};
+      return count;
+    case 'B':
+      if (digits == 0 || value < 1 || value > 4) return ELEMENT_INVALID;
+      code = {SelectionKind::Combo, 0, static_cast<uint8_t>(value - 1)};
+      return count;
+    case 'C':
+    case 'D': {
+      // The digits are a decimal number: every hexadecimal digit must be 0..9.
+      if (digits == 0 || value > 0xFF || (value >> 4) > 9 || (value & 0xF) > 9) return ELEMENT_INVALID;
+      unsigned drink = (value >> 4) * 10 + (value & 0xF);
+      if (drink < 1 || drink > 32) return ELEMENT_INVALID;
+      code = {SelectionKind::Hot, static_cast<uint8_t>(prefix == 'D' ? 1 : 0), static_cast<uint8_t>(drink - 1)};
+      return count;
+    }
+    default: {
+      uint8_t section = 0;
+      if (value > 0x100) {
+        section = 1;
+        value -= 0x100;
+      }
+      unsigned row = value >> 4, column = value & 0xF;
+      if (row < 1 || row > 8 || column > 0xB) return ELEMENT_INVALID;
+      code = {SelectionKind::Snack, section, static_cast<uint8_t>(value - 16)};
+      return count;
+    }
+  }
+}
+
+std::string selection_id(const SelectionCode& code) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string id;
+  switch (code.kind) {
+    case SelectionKind::Snack: {
+      unsigned value = code.index + 16u;
+      if (code.section == 1) id.push_back('1');
+      id.push_back(hex[value >> 4]);
+      id.push_back(hex[value & 0xF]);
+      break;
+    }
+    case SelectionKind::Hot:
+      id = (code.section == 1 ? "D" : "C") + std::to_string(code.index + 1);
+      break;
+    case SelectionKind::Combo:
+      id = "B" + std::to_string(code.index + 1);
+      break;
+    case SelectionKind::Token:
+      id = "T";
+      break;
+  }
+  return id;
+}
+
+}  // namespace mervik

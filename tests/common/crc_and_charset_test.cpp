@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "common/crc16.hpp"
+#include "common/display_charset.hpp"
+#include "common/text_escape.hpp"
+#include "tests/common/test_support.hpp"
+
+namespace mervik {
+namespace {
+
+TEST(Crc16, CheckValueOfTheCatalogue) {
+  EXPECT_EQ(crc16_update(0, "123456789", 9), 0xBB3D);
+}
+
+// The machines' own files: the G85 value is the CRC from the "S" of ST up to the
+// CR LF before G85.
+TEST(Crc16, MatchesTheControlSumsOfRealAuditFiles) {
+  struct Case {
+    const char* file;
+    uint16_t g85;
+  };
+  for (const Case& c : {Case{"realworld/animo.DTS", 0xB9AE}, Case{"realworld/rhevendors.DTS", 0xF4D0}}) {
+    std::string text = test::read_file(test::data_path(c.file));
+    size_t st = text.find("\r\nST*");
+    size_t g85 = text.find("\r\nG85*");
+    ASSERT_NE(st, std::string::npos) << c.file;
+    ASSERT_NE(g85, std::string::npos) << c.file;
+    uint16_t crc = crc16_update(0, text.data() + st + 2, g85 + 2 - (st + 2));
+    EXPECT_EQ(crc, c.g85) << c.file;
+    char written[5];
+    std::snprintf(written, sizeof written, "%04X", crc);
+    EXPECT_EQ(text.substr(g85 + 6, 4), written) << c.file;
+  }
+}
+
+TEST(DisplayCharset, EveryByteRoundTrips) {
+  for (int b = 1; b < 256; ++b) {
+    std::string byte(1, static_cast<char>(b));
+    std::u16string wide = from_display_charset(byte);
+    ASSERT_EQ(wide.size(), 1u) << b;
+    std::string back;
+    bool kept = to_display_charset(wide, back);
+    EXPECT_TRUE(kept) << b;
+    // Bytes that show "?" all come back as the one "?" byte; every other byte is itself.
+    if (wide[0] == u'?') EXPECT_EQ(back, "?") << b;
+    else EXPECT_EQ(back, byte) << b;
+  }
+}
+
+TEST(DisplayCharset, KnownCharactersAndTheRest) {
+  std::string out;
+  EXPECT_TRUE(to_display_charset(u"Кофе Ё ß ✓", out));
+  EXPECT_EQ(out, "\xCA\xEE\xF4\xE5 \xA8 \x9F \x17");
+  EXPECT_FALSE(to_display_charset(u"日本", out));  // not in the set
+  EXPECT_EQ(out, "??");
+  EXPECT_EQ(from_display_charset(std::string("AB\0CD", 5)), u"AB");  // the zero byte ends the text
+}
+
+TEST(TextEscape, SpecialBytesTravelAsCaretHexCaret) {
+  std::string out;
+  append_escaped("a*b^c\r\nd", out);
+  EXPECT_EQ(out, "a^2A^b^5E^c^0D^^0A^d");
+  char buf[5];
+  // An escape that does not fit whole is left out.
+  EXPECT_EQ(escape_text("ab*cd", buf, sizeof buf), 2u);
+  EXPECT_EQ(std::string(buf, 2), "ab");
+}
+
+}  // namespace
+}  // namespace mervik
