@@ -20,8 +20,8 @@ constexpr Message kLong[7] = {
 
 std::string weekday_name(int day, bool long_form, uint8_t language_index) {
   if (day < 0 || day > 7) return "??";
-  const Message& m = (long_form ? kLong : kShort)[day % 7];
-  return std::string(message_text(m, language_index));
+  const Message* names = long_form ? kLong : kShort;
+  return std::string(message_text(names[day % 7], language_index));
 }
 
 }  // namespace mervik
