@@ -1,0 +1,24 @@
+#pragma once
+// Reads an EVA-DTS configuration file into a SettingsRecord, asking the user about
+// every problem through a Prompter; only the user's No or Cancel ends a load early.
+#include "common/dts_reader.hpp"
+#include "common/prompter.hpp"
+#include "configurator/dts/load_context.hpp"
+#include "configurator/model/settings_record.hpp"
+
+namespace mervik {
+
+// Open (reset: the record is first made empty), Merge (no reset: the file is laid
+// over the record) or, with fd < 0, no file: only the reset and the normalisation.
+// True when the load completed; on false the record holds what was read before the
+// stop and the caller discards it.
+bool load_configuration_file(int fd, Prompter& prompter, SettingsRecord& record, bool reset);
+
+// The same from a reader (memory or file); reader == nullptr is the no-file case.
+bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& record, bool reset);
+
+// Reads MC502 and hands the line to the record's parser; false when the user ended
+// the load.
+bool dispatch_mc5_record(config::LoadContext& ctx);
+
+}  // namespace mervik
