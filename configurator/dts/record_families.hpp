@@ -25,6 +25,10 @@ std::span<const RecordHandler> machine_record_handlers();
 
 // product_records.cpp: PC1, PC7 and the product MC5 records of every cell
 bool write_product_cells(RecordWriter& w, const SettingsRecord& r);
+// All lines of one cell: PC1, PC7 for price lists 0..3, PRICEENDDATE, SELCONF,
+// PRICECONF 0..3, LIFT.
+bool write_product_cell(RecordWriter& w, const ProductCell& cell, std::string_view id, bool write_blocked_empty,
+                        bool pc1_allowed);
 std::span<const RecordHandler> product_record_handlers();
 
 // time_records.cpp: TIMEZONE, DLSZONE, AUTOCOLL

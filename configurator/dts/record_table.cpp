@@ -257,6 +257,10 @@ ElementsResult parse_elements(LoadContext& ctx, const Record& record, void* base
         result.go_on = false;
         return result;
       }
+      if (record.failure_ends_line) {
+        skip_line(ctx.reader);
+        return result;
+      }
     } else {
       ++result.accepted;
       if (outcome == Outcome::Stored) ++result.stored;

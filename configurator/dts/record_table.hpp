@@ -139,6 +139,8 @@ constexpr Element selection(Field f, uint8_t allow, const Message& m) {
 struct Record {
   std::string_view name;            // MC502
   int subtype = -1;                 // written as MC503 when >= 0
+  bool keyed = false;               // a selection identifier precedes the elements
+  bool failure_ends_line = false;   // after a bad element (and Yes) the rest of the line is skipped
   uint8_t instance_count = 0;       // a leading element numbering the instance; 0 = none
   uint8_t instance_first = 0;       // the number written for instance 0
   const Message* bad_instance = nullptr;  // instance missing or out of range
@@ -149,7 +151,7 @@ struct Record {
   constexpr std::string_view beyond_label() const { return label.empty() ? name : label; }
   // The element number (3 = MC503) of the first element of the table.
   constexpr unsigned first_element_number() const {
-    return 3u + (subtype >= 0 ? 1u : 0u) + (instance_count > 0 ? 1u : 0u);
+    return 3u + (subtype >= 0 ? 1u : 0u) + (keyed || instance_count > 0 ? 1u : 0u);
   }
 };
 
