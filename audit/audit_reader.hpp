@@ -1,0 +1,20 @@
+#pragma once
+// The audit file reader: fills AuditData from an EVA-DTS audit file, asking the
+// user (through the Prompter) at every problem it finds.
+#include <string>
+
+#include "audit/audit_data.hpp"
+#include "common/dts_reader.hpp"
+#include "common/prompter.hpp"
+
+namespace mervik {
+
+// Clears `data`, reads the whole input and orders the coin and bill entries by tube
+// and recycler position. Returns false when the user ended the load (No or Cancel);
+// `data` then holds what was read up to there, and the caller discards it.
+bool load_audit(DtsReader& reader, Prompter& prompter, AuditData& data);
+
+// The same from an open file descriptor (the caller keeps it).
+bool load_audit(int fd, Prompter& prompter, AuditData& data);
+
+}  // namespace mervik
