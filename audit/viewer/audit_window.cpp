@@ -1,0 +1,176 @@
+#include "audit/viewer/audit_window.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QActionGroup>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "audit/audit_reader.hpp"
+#include "audit/viewer/page_widgets.hpp"
+#include "audit/viewer/viewer_dialogs.hpp"
+#include "audit/viewer/viewer_messages.hpp"
+#include "audit/workbook_file.hpp"
+
+namespace mervik {
+
+namespace m = msg::viewer;
+
+AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const SettingsStore& store)
+    : language_(language), dialogs_(dialogs), store_(store), data_(std::make_unique<AuditData>()) {
+  clear_audit(*data_);
+  dialogs_.set_language(language_.index);
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setSpacing(0);
+  tabs_ = new QTabBar(central);
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(true);
+  scroll_ = new QScrollArea(central);
+  scroll_->setWidgetResizable(true);
+  layout->addWidget(tabs_);
+  layout->addWidget(scroll_, 1);
+  setCentralWidget(central);
+  setWindowIcon(QIcon::fromTheme("mervik"));
+  resize(1000, 640);
+
+  build_menu();
+  rebuild_tabs();
+  retitle();
+  connect(tabs_, &QTabBar::currentChanged, this, [this] { show_current_page(); });
+}
+
+AuditWindow::~AuditWindow() = default;
+
+std::vector<AuditPage> AuditWindow::tab_pages() const {
+  std::vector<AuditPage> pages;
+  for (int i = 0; i < tabs_->count(); ++i) pages.push_back(static_cast<AuditPage>(tabs_->tabData(i).toInt()));
+  return pages;
+}
+
+QWidget* AuditWindow::current_page() const { return scroll_->widget(); }
+
+void AuditWindow::build_menu() {
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  QMenu* file = bar->addMenu(language_.text(m::menu_file));
+  connect(file->addAction(language_.text(m::menu_open)), &QAction::triggered, this, [this] { open_command(); });
+  connect(file->addAction(language_.text(m::menu_export)), &QAction::triggered, this, [this] { export_command(); });
+
+  // Each language's menu: Russian, English, (German only in the German menu), French,
+  // its own language checked.
+  QMenu* languages = bar->addMenu(language_.text(m::menu_language));
+  auto* group = new QActionGroup(languages);
+  uint16_t shown = language_.menu_langid();
+  struct Item {
+    const Message* text;
+    uint16_t langid;
+  };
+  std::vector<Item> items{{&m::menu_russian, kLangRussian}, {&m::menu_english, kLangEnglish}};
+  if (shown == kLangGerman) items.push_back({&m::menu_german, kLangGerman});
+  items.push_back({&m::menu_french, kLangFrench});
+  for (const Item& item : items) {
+    QAction* action = languages->addAction(language_.text(*item.text));
+    action->setCheckable(true);
+    action->setChecked(item.langid == shown);
+    action->setData(item.langid);
+    group->addAction(action);
+    uint16_t langid = item.langid;
+    connect(action, &QAction::triggered, this, [this, langid] { set_language(langid); });
+  }
+}
+
+void AuditWindow::retitle() {
+  setWindowTitle(QString::fromStdString(audit_window_title(file_name_.toStdString(), language_.index)));
+  for (int i = 0; i < tabs_->count(); ++i)
+    tabs_->setTabText(i, language_.text(audit_page_title(static_cast<AuditPage>(tabs_->tabData(i).toInt()))));
+}
+
+void AuditWindow::rebuild_tabs() {
+  std::vector<AuditPage> wanted = audit_tabs(*data_);
+  int selected = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : -1;
+  {
+    QSignalBlocker block(tabs_);
+    while (tabs_->count() > 0) tabs_->removeTab(0);
+    for (AuditPage page : wanted) {
+      int i = tabs_->addTab(language_.text(audit_page_title(page)));
+      tabs_->setTabData(i, static_cast<int>(page));
+    }
+    int index = 0;
+    for (int i = 0; i < tabs_->count(); ++i)
+      if (tabs_->tabData(i).toInt() == selected) index = i;
+    tabs_->setCurrentIndex(index);
+  }
+  show_current_page();
+}
+
+void AuditWindow::show_current_page() {
+  int index = tabs_->currentIndex();
+  if (index < 0) {
+    delete scroll_->takeWidget();
+    return;
+  }
+  auto page = static_cast<AuditPage>(tabs_->tabData(index).toInt());
+  QWidget* widget = make_audit_page(page, *data_, language_.index, nullptr);
+  delete scroll_->takeWidget();
+  scroll_->setWidget(widget);
+}
+
+bool AuditWindow::load_file(const QString& path, bool interactive) {
+  QByteArray native = QFile::encodeName(path);
+  int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (interactive)
+      dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::cannot_open), BoxIcon::Error);
+    return false;
+  }
+  // Read into a fresh record: a load that the user ends keeps the shown file intact.
+  auto loaded = std::make_unique<AuditData>();
+  ViewerPrompter prompter(dialogs_, this, language_.index);
+  bool ok = load_audit(fd, prompter, *loaded);
+  ::close(fd);
+  if (!ok) return false;
+  data_ = std::move(loaded);
+  file_name_ = QString::fromStdString(std::string(file_name_part(path.toStdString())));
+  retitle();
+  rebuild_tabs();
+  if (interactive) dialogs_.inform(this, language_.text(m::caption_ok), language_.text(m::opened), BoxIcon::None);
+  return true;
+}
+
+void AuditWindow::open_command() {
+  QStringList filters{language_.text(m::filter_dts) + " (*.DTS *.dts)", language_.text(m::filter_all) + " (*)"};
+  std::optional<QString> path = dialogs_.open_file_name(this, language_.text(m::open_title), filters);
+  if (path) load_file(*path, true);
+}
+
+void AuditWindow::export_command() {
+  QStringList filters{language_.text(m::filter_xml) + " (*.XML *.xml)", language_.text(m::filter_all) + " (*)"};
+  std::optional<QString> path = dialogs_.save_file_name(this, language_.text(m::export_title), filters, "XML");
+  if (!path) return;
+  switch (save_workbook_file(QFile::encodeName(*path).toStdString(), *data_, language_.index)) {
+    case WorkbookSave::Ok: return;
+    case WorkbookSave::CannotCreate:
+      dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::cannot_create), BoxIcon::Error);
+      return;
+    case WorkbookSave::WriteFailed:
+      dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::export_failed), BoxIcon::Error);
+      return;
+  }
+}
+
+void AuditWindow::set_language(uint16_t langid) {
+  language_.set(langid);
+  dialogs_.set_language(language_.index);
+  build_menu();
+  retitle();
+  show_current_page();
+  store_viewer_language(store_, language_, dialogs_, this);
+}
+
+}  // namespace mervik

@@ -1,0 +1,56 @@
+#pragma once
+// The main window of Mervik_audit: the menu, the tab bar with one page shown at a
+// time inside a scroll area, the file commands and the language commands.
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "audit/audit_data.hpp"
+#include "audit/page_texts.hpp"
+#include "audit/viewer/viewer_language.hpp"
+
+class QAction;
+class QScrollArea;
+class QTabBar;
+
+namespace mervik {
+
+class ViewerDialogs;
+
+class AuditWindow : public QMainWindow {
+ public:
+  AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const SettingsStore& store);
+  ~AuditWindow() override;
+
+  // Loads an audit file. From the Open command (`interactive`) a file that cannot be
+  // opened is reported and a good load is confirmed; from the command line neither.
+  // A failed or refused load keeps what was shown before.
+  bool load_file(const QString& path, bool interactive);
+
+  void open_command();
+  void export_command();
+  void set_language(uint16_t langid);
+
+  const AuditData& data() const { return *data_; }
+  const ViewerLanguage& language() const { return language_; }
+  QTabBar* tab_bar() const { return tabs_; }
+  std::vector<AuditPage> tab_pages() const;
+  QWidget* current_page() const;
+  QScrollArea* scroll_area() const { return scroll_; }
+
+ private:
+  void build_menu();
+  void retitle();
+  void rebuild_tabs();
+  void show_current_page();
+
+  ViewerLanguage language_;
+  ViewerDialogs& dialogs_;
+  const SettingsStore& store_;
+  std::unique_ptr<AuditData> data_;
+  QString file_name_;  // without its folder; empty until a file is loaded
+  QTabBar* tabs_;
+  QScrollArea* scroll_;
+};
+
+}  // namespace mervik

@@ -1,0 +1,83 @@
+#pragma once
+// Texts of the audit viewer's shell: menus, file dialogs, message boxes and the
+// settings store. Russian, English, German, French.
+#include "common/message.hpp"
+
+namespace mervik::msg::viewer {
+
+// Captions and buttons.
+inline constexpr Message caption_error{"Ошибка", "Error", "Fehler", "Erreur"};
+inline constexpr Message caption_warning{"Предупреждение", "Warning", "Warnung", "Avertissement"};
+inline constexpr Message caption_ok{"Ok", "Ok", "Ok", "Ok"};
+inline constexpr Message button_yes{"Да", "Yes", "Ja", "Oui"};
+inline constexpr Message button_no{"Нет", "No", "Nein", "Non"};
+inline constexpr Message button_cancel{"Отмена", "Cancel", "Abbrechen", "Annuler"};
+inline constexpr Message button_ok{"OK", "OK", "OK", "OK"};
+
+// Menus. Each language's menu offers the languages in its own words; only the German
+// menu has the German item.
+inline constexpr Message menu_file{"&Файл", "&File", "&Datei", "&Fichier"};
+inline constexpr Message menu_open{"Открыть", "Open", "Öffnen", "Ouvrir"};
+inline constexpr Message menu_export{"Экспорт в Excel", "Export to Excel", "Export nach Excel",
+                                     "Exporter vers Excel"};
+inline constexpr Message menu_language{"&Язык", "&Language", "&Sprache", "&Langue"};
+inline constexpr Message menu_russian{"Русский", "Russian", "Russisch", "Russe"};
+inline constexpr Message menu_english{"Английский", "English", "Englisch", "Anglais"};
+inline constexpr Message menu_french{"Французский", "French", "Französisch", "Français"};
+inline constexpr Message menu_german{"Немецкий", "Deutsch", "Deutsch", "Allemand"};
+
+// Open and export.
+inline constexpr Message open_title{"Открыть файл аудита", "Open audit file", "Auditdatei öffnen",
+                                    "Ouvrir un fichier d'audit"};
+inline constexpr Message filter_dts{"EVA-DTS", "EVA-DTS", "EVA-DTS", "EVA-DTS"};
+inline constexpr Message filter_all{"Все файлы", "All files", "Alle Dateien", "Tous les fichiers"};
+inline constexpr Message cannot_open{"Не удаётся открыть файл", "Cannot open file",
+                                     "Die Datei kann nicht geöffnet werden", "Impossible d'ouvrir le fichier"};
+inline constexpr Message opened{"Файл успешно открыт", "File opened successfully", "Datei erfolgreich geöffnet",
+                                "Fichier ouvert avec succès"};
+inline constexpr Message export_title{"Экспорт в Excel", "Exporting to Excel", "Export nach Excel",
+                                      "Exportation vers Excel"};
+inline constexpr Message filter_xml{"XML-таблица", "XML-table", "XML-Tabelle", "Tableau XML"};
+inline constexpr Message cannot_create{"Не удаётся создать файл", "Cannot create file",
+                                       "Die Datei kann nicht erstellt werden", "Impossible de créer le fichier"};
+inline constexpr Message export_failed{
+    "Не удалось записать файл экспорта. Существующий файл не изменён.",
+    "The export file could not be written. An existing file was left unchanged.",
+    "Die Exportdatei konnte nicht geschrieben werden. Eine vorhandene Datei bleibt unverändert.",
+    "Le fichier d'exportation n'a pas pu être écrit. Un fichier existant n'a pas été modifié."};
+
+// The settings store.
+inline constexpr Message store_access_load{
+    "Ошибка доступа к реестру. Программа не может сохранять и загружать свои параметры.",
+    "Error accessing registry. Program cannot save and load it's parameters.",
+    "Fehler beim Zugriff auf die Einstellungen. Das Programm kann seine Parameter weder speichern noch laden.",
+    "Erreur d'accès au registre. Le programme ne peut ni enregistrer ni charger ses paramètres."};
+inline constexpr Message store_open_load{
+    "Ошибка открытия ключа реестра. Невозможно загрузить настройки.",
+    "Error opening registry key. Can not load settings.",
+    "Fehler beim Öffnen des Einstellungsschlüssels. Die Einstellungen können nicht geladen werden.",
+    "Erreur d'ouverture de la clé de registre. Impossible de charger les paramètres."};
+inline constexpr Message store_save_value{
+    "Ошибка записи в реестр. Параметры не сохранены.", "Error saving to registry. Parameters are not saved.",
+    "Fehler beim Speichern der Einstellungen. Die Parameter wurden nicht gespeichert.",
+    "Erreur d'enregistrement dans le registre. Les paramètres ne sont pas enregistrés."};
+inline constexpr Message store_create_key{
+    "Ошибка создания ключа реестра. Параметры не сохранены.",
+    "Error creating registry key. Parameters are not saved.",
+    "Fehler beim Anlegen des Einstellungsschlüssels. Die Parameter wurden nicht gespeichert.",
+    "Erreur de création de la clé de registre. Les paramètres ne sont pas enregistrés."};
+inline constexpr Message store_access_save{
+    "Ошибка доступа к реестру. Параметры не сохранены.", "Error accessing registry. Parameters are not saved.",
+    "Fehler beim Zugriff auf die Einstellungen. Die Parameter wurden nicht gespeichert.",
+    "Erreur d'accès au registre. Les paramètres ne sont pas enregistrés."};
+
+inline constexpr const Message* viewer_messages[] = {
+    &caption_error,  &caption_warning, &caption_ok,       &button_yes,        &button_no,
+    &button_cancel,  &button_ok,       &menu_file,        &menu_open,         &menu_export,
+    &menu_language,  &menu_russian,    &menu_english,     &menu_french,       &menu_german,
+    &open_title,     &filter_dts,      &filter_all,       &cannot_open,       &opened,
+    &export_title,   &filter_xml,      &cannot_create,    &export_failed,     &store_access_load,
+    &store_open_load, &store_save_value, &store_create_key, &store_access_save,
+};
+
+}  // namespace mervik::msg::viewer

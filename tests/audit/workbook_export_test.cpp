@@ -1,0 +1,244 @@
+// The spreadsheet export: its fixed layout rules, and the proof that a real
+// spreadsheet program reads it (LibreOffice Calc, headless).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "audit/audit_reader.hpp"
+#include "audit/workbook_export.hpp"
+#include "audit/workbook_messages.hpp"
+#include "tests/audit/audit_test_support.hpp"
+#include "tests/common/message_table_check.hpp"
+#include "tests/common/test_support.hpp"
+
+namespace mervik {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<AuditData> load(const std::string& text) {
+  auto data = std::make_unique<AuditData>();
+  ScriptedPrompter prompter;
+  EXPECT_TRUE(load_audit_text(text, prompter, *data));
+  return data;
+}
+
+std::unique_ptr<AuditData> every_record() {
+  return load(test::read_file(test::data_path("audit/every_record.DTS")));
+}
+
+std::vector<std::string> sheet_names(const std::string& xml) {
+  std::vector<std::string> names;
+  const std::string tag = "<Worksheet ss:Name=\"";
+  for (size_t at = xml.find(tag); at != std::string::npos; at = xml.find(tag, at + 1)) {
+    size_t start = at + tag.size();
+    names.push_back(xml.substr(start, xml.find('"', start) - start));
+  }
+  return names;
+}
+
+TEST(Workbook, BeginsWithTheDeclarationsOfTheFormat) {
+  const std::string xml = workbook_text(*every_record(), kEnglish);
+  const std::string start =
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n"
+      "<?mso-application progid=\"Excel.Sheet\"?>\r\n<Workbook ";
+  EXPECT_EQ(xml.substr(0, start.size()), start);
+  EXPECT_NE(xml.find("<DocumentProperties xmlns=\"urn:schemas-microsoft-com:office:office\">\r\n<Author />\r\n"
+                     "<LastAuthor />\r\n</DocumentProperties>\r\n"),
+            std::string::npos);
+  EXPECT_EQ(xml.substr(xml.size() - 13), "</Workbook>\r\n");
+}
+
+TEST(Workbook, MoneyFollowsTheDecimalPoint) {
+  struct Case {
+    const char* id4;
+    const char* style;
+    const char* value;
+  } cases[] = {{"ID4*2*1978", "#,##0.00", ">123.45<"}, {"ID4*0*1978", "#,##0", ">12345<"},
+               {"ID4*3*1978", "#,##0.000", ">12.345<"}, {"ID4**1978", "#,##0", ">12345<"}};
+  for (const Case& c : cases) {
+    const std::string xml = workbook_text(*load(audit_envelope({c.id4, "VA1*12345"})), kEnglish);
+    EXPECT_NE(xml.find(std::string("<Style ss:ID=\"Money\">\r\n<NumberFormat ss:Format=\"") + c.style + "\" />"),
+              std::string::npos)
+        << c.id4;
+    EXPECT_NE(xml.find(std::string("<Cell ss:StyleID=\"Money\"><Data ss:Type=\"Number\">") + (c.value + 1)),
+              std::string::npos)
+        << c.id4;
+  }
+}
+
+TEST(Workbook, ProductSheetsOnlyForTheSectionsThatExist) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<std::string> sheets;
+  } cases[] = {
+      {{"PA1*1A"}, {"VM", "Current data", "Common audit", "Coins", "Bills", "Snack 1", "Errors"}},
+      {{"PA1*11A", "PA1*C1"}, {"VM", "Current data", "Common audit", "Coins", "Bills", "Snack 1", "Snack 2", "Coffee 1", "Errors"}},
+      {{"PA1*D3", "PA1*T"}, {"VM", "Current data", "Common audit", "Coins", "Bills", "Coffee 1", "Coffee 2", "Virtual products", "Errors"}},
+      {{}, {"VM", "Current data", "Common audit", "Coins", "Bills", "Errors"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sheet_names(workbook_text(*load(audit_envelope(c.lines)), kEnglish)), c.sheets);
+}
+
+TEST(Workbook, CurrencyCodeZeroIsDisabled) {
+  const std::string xml = workbook_text(*load(audit_envelope({"ID4*2*0"})), kEnglish);
+  EXPECT_NE(xml.find("<Cell><Data ss:Type=\"String\">Currency code control</Data></Cell>"
+                     "<Cell><Data ss:Type=\"String\">-DISABLED-</Data></Cell></Row>\r\n"),
+            std::string::npos);
+}
+
+TEST(Workbook, TextsAreEscapedAndCyrillicIsUtf8) {
+  // "Кола & <Co>" in the display character set.
+  const std::string xml =
+      workbook_text(*load(audit_envelope({"PA1*1A*0*\xCA\xEE\xEB\xE0 & <Co>"})), kRussian);
+  EXPECT_NE(xml.find("Кола &amp; &lt;Co&gt;"), std::string::npos);
+  EXPECT_NE(xml.find("<Worksheet ss:Name=\"Автомат\">"), std::string::npos);
+}
+
+TEST(Workbook, FailedWriteFailsTheExport) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);  // nobody reads: every write fails
+  signal(SIGPIPE, SIG_IGN);
+  EXPECT_FALSE(export_workbook(fds[1], *every_record(), kEnglish));
+  close(fds[1]);
+  int full = open("/dev/full", O_WRONLY);
+  if (full >= 0) {
+    EXPECT_FALSE(export_workbook(full, *every_record(), kEnglish));
+    close(full);
+  }
+}
+
+TEST(Workbook, CaptionTablesAreComplete) {
+  namespace wb = msg::workbook;
+  std::vector<const Message*> all;
+  auto add = [&](const auto& table) {
+    for (const Message& m : table) all.push_back(&m);
+  };
+  add(wb::sheet);
+  add(wb::vm_rows);
+  add(wb::current_rows);
+  add(wb::common_header);
+  add(wb::common_rows);
+  add(wb::coin_columns);
+  add(wb::tube_rows);
+  add(wb::bill_columns);
+  add(wb::product_columns);
+  add(wb::error_columns);
+  test::expect_complete_table(all);
+}
+
+// --- The workbook in a real spreadsheet program -------------------------------------
+
+// Runs LibreOffice Calc headless to turn the workbook into one CSV file per sheet,
+// text cells quoted and numbers bare, values unformatted. Returns sheet -> rows.
+std::map<std::string, std::vector<std::vector<std::string>>> convert_with_calc(const std::string& xml,
+                                                                               const fs::path& dir) {
+  fs::create_directories(dir / "profile");
+  const fs::path in = dir / "audit.xml";
+  std::ofstream(in, std::ios::binary) << xml;
+  pid_t pid = fork();
+  if (pid == 0) {
+    const std::string profile = "-env:UserInstallation=file://" + (dir / "profile").string();
+    const std::string outdir = dir.string();
+    execlp("soffice", "soffice", profile.c_str(), "--headless", "--norestore", "--convert-to",
+           "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,true,false,false,false,-1", "--outdir",
+           outdir.c_str(), in.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  std::map<std::string, std::vector<std::vector<std::string>>> sheets;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".csv" || name.rfind("audit-", 0) != 0) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(file, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::vector<std::string> cells;
+      std::string cell;
+      bool quoted = false;
+      for (char c : line) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) {
+          cells.push_back(cell);
+          cell.clear();
+        } else {
+          cell += c;
+        }
+      }
+      cells.push_back(cell);
+      rows.push_back(cells);
+    }
+    sheets[name.substr(6, name.size() - 10)] = rows;
+  }
+  return sheets;
+}
+
+// The row whose first cell is `title` (quoted, as a text cell).
+const std::vector<std::string>* find_row(const std::vector<std::vector<std::string>>& rows, const std::string& title) {
+  for (const auto& r : rows)
+    if (!r.empty() && r[0] == "\"" + title + "\"") return &r;
+  return nullptr;
+}
+
+TEST(WorkbookInCalc, EverySheetArrivesWithNumbersAndCyrillic) {
+  if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("mervik-calc-" + std::to_string(getpid()));
+  auto data = every_record();
+  const auto sheets = convert_with_calc(workbook_text(*data, kRussian), dir);
+  fs::remove_all(dir);
+
+  const std::vector<std::string> expected = {"Автомат", "Текущие данные", "Общий аудит", "Монеты", "Купюры",
+                                             "Снек 1",  "Снек 2",         "Кофе 1",      "Кофе 2", "Виртуальные продукты",
+                                             "Ошибки"};
+  ASSERT_EQ(sheets.size(), expected.size());
+  for (const std::string& name : expected) EXPECT_TRUE(sheets.count(name)) << name;
+
+  // Counts and money as numbers (bare, unquoted) with their values; money with two decimals.
+  const auto& common = sheets.at("Общий аудит");
+  const auto* paid = find_row(common, "Оплаченные продажи");
+  ASSERT_NE(paid, nullptr);
+  EXPECT_EQ(*paid, (std::vector<std::string>{"\"Оплаченные продажи\"", "1028", "10.21", "1014", "10.07"}));
+  const auto* to_stacker = find_row(common, "Купюр принято в стекер");  // CA304 + CA407 - CA311
+  ASSERT_NE(to_stacker, nullptr);
+  EXPECT_EQ((*to_stacker)[2], "12.66");
+  const auto* change = find_row(common, "Сдача монетами");  // CA401 - CA402 < 0: no value
+  ASSERT_NE(change, nullptr);
+  EXPECT_EQ((*change)[2], "\"-\"");
+  const auto& snack = sheets.at("Снек 1");
+  ASSERT_GE(snack.size(), 2u);
+  EXPECT_EQ(snack[1][0], "\"1A\"");
+  EXPECT_EQ(snack[1][1], "\"Кола * 0.5\"");
+  EXPECT_EQ(snack[1][4], "3");     // resettable paid vends count (PA203)
+  EXPECT_EQ(snack[1][5], "0.04");  // resettable paid vends value (PA204)
+  const auto& vm = sheets.at("Автомат");
+  const auto* currency = find_row(vm, "Код валюты");
+  ASSERT_NE(currency, nullptr);
+  EXPECT_EQ((*currency)[1], "\"1978\"");
+  const auto* fw = find_row(vm, "Версия ПО монетоприёмника");
+  ASSERT_NE(fw, nullptr);
+  EXPECT_EQ((*fw)[1], "3.1");
+  const auto& errors = sheets.at("Ошибки");
+  const auto* snack_link = find_row(errors, "Снек 1: нет связи");
+  ASSERT_NE(snack_link, nullptr);
+  EXPECT_EQ((*snack_link)[2], "5");
+  EXPECT_EQ((*snack_link)[3], "\"АКТУАЛЬНО\"");
+}
+
+}  // namespace
+}  // namespace mervik
