@@ -1,0 +1,99 @@
+// mervik audit export, run as the real program.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/common/test_support.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessResult {
+  int status;
+  std::string err;
+};
+
+ProcessResult run_mervik(const std::vector<std::string>& args, const fs::path& dir) {
+  const fs::path err_file = dir / "stderr.txt";
+  pid_t pid = fork();
+  if (pid == 0) {
+    FILE* err = std::freopen(err_file.c_str(), "w", stderr);
+    (void)err;
+    std::vector<char*> argv{const_cast<char*>(MERVIK_CLI_PATH)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    setenv("LANG", "C", 1);
+    execv(MERVIK_CLI_PATH, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, mervik::test::read_file(err_file)};
+}
+
+class AuditExportCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("mervik-cli-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    out_ = dir_ / "out.xml";
+    std::ofstream(out_) << "old";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  // Files in the folder other than the output and the captured error stream.
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path() != out_ && e.path().filename() != "stderr.txt") names.push_back(e.path().filename());
+    return names;
+  }
+  fs::path dir_, out_;
+};
+
+TEST_F(AuditExportCommand, WritesTheWorkbookAndShowsTheReadersQuestions) {
+  ProcessResult r = run_mervik({"audit", "export", mervik::test::data_path("realworld/sielaff.DTS"), out_}, dir_);
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string xml = mervik::test::read_file(out_);
+  EXPECT_EQ(xml.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(xml.find("</Workbook>\r\n"), std::string::npos);
+  EXPECT_NE(r.err.find("DXE record is absent at the end of file. Do you want to Accept the file?"), std::string::npos);
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
+}
+
+TEST_F(AuditExportCommand, LanguageOptionChoosesTheCaptions) {
+  ProcessResult r = run_mervik({"audit", "export", "--lang", "de", mervik::test::data_path("audit/every_record.DTS"), out_},
+                     dir_);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(mervik::test::read_file(out_).find("<Worksheet ss:Name=\"Allgemeines Audit\">"), std::string::npos);
+}
+
+TEST_F(AuditExportCommand, FailuresLeaveTheOldFileAndSayWhy) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"audit", "export", "--lang", "de", (dir_ / "missing.DTS").string(), out_}, 1, "lässt sich nicht öffnen"},
+      {{"audit", "export", mervik::test::data_path("audit/every_record.DTS"), (dir_ / "no/such/dir.xml").string()},
+       1, "Cannot write the file"},
+      {{"audit", "export", "--fast", "a", "b"}, 2, "Unknown option \"--fast\""},
+      {{"audit", "export", "--lang", "xx", "a", "b"}, 2, "Unknown language \"xx\""},
+      {{"audit", "export", out_}, 2, "Usage: mervik audit export"},
+  };
+  for (const Case& c : cases) {
+    ProcessResult r = run_mervik(c.args, dir_);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(mervik::test::read_file(out_), "old");
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
