@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QActionGroup>
+#include <QFile>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTabBar>

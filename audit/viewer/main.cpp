@@ -1,6 +1,7 @@
 // Mervik_audit: shows an EVA-DTS audit file of a vending machine on tabbed pages and
 // exports it as a spreadsheet. The file to show may be given as the only argument.
 #include <QApplication>
+#include <QFile>
 #include <cstring>
 
 #include "audit/viewer/audit_window.hpp"

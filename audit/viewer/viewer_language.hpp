@@ -9,6 +9,8 @@
 #include "common/message.hpp"
 #include "platform/settings_store.hpp"
 
+class QWidget;
+
 namespace mervik {
 
 class ViewerDialogs;
