@@ -30,8 +30,9 @@ struct LoadContext {
   }
 
   // The line carries more elements than this version knows: skips them and warns,
-  // naming the first unknown element ("MC507") and the record ("POWER", "LAN-0").
-  bool beyond_version(unsigned element_number, std::string_view label);
+  // naming the first unknown element ("MC507") and the record ("POWER", "LAN-0"),
+  // in the record's own wording when it has one (same arguments).
+  bool beyond_version(unsigned element_number, std::string_view label, const Message* wording = nullptr);
 
   // Records a section named by the file: section 0 sets its nibble to 1 when it is 0,
   // section 1 sets it to 2.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "configurator/dts/load_context.hpp"
+#include "configurator/dts/record_table.hpp"
 #include "configurator/dts/record_writer.hpp"
 #include "configurator/model/settings_record.hpp"
 
@@ -15,6 +16,15 @@ namespace mervik::config {
 struct RecordHandler {
   std::string_view name;
   bool (*parse)(LoadContext& ctx);
+};
+
+// A family's records that are described wholly by their tables, for code that walks
+// every field (the tests' random-record generator). Records with instances (tokens,
+// combos) list every instance; section records say which sections they follow.
+enum class RecordScope : uint8_t { Machine, SnackSection, HotSection };
+struct RecordTable {
+  const Record* record;
+  RecordScope scope = RecordScope::Machine;
 };
 
 // machine_records.cpp: MACHINE, POWER, CONF, RECEPTACLE, DBL / DEBUG / MESSAGES
@@ -40,6 +50,7 @@ std::span<const RecordHandler> time_record_handlers();
 bool write_payment_records(RecordWriter& w, const SettingsRecord& r);
 bool write_extcard_record(RecordWriter& w, const SettingsRecord& r);
 std::span<const RecordHandler> payment_record_handlers();
+std::span<const RecordTable> payment_record_tables();
 
 // snack_records.cpp: OPTO, OPTOGEN, OPTOSEL, ALARM, TEMPERATURE, TEMPCHECK, OUTDOOR
 bool write_snack_section_records(RecordWriter& w, const SettingsRecord& r, unsigned section);
@@ -56,5 +67,6 @@ bool write_periph_lan_records(RecordWriter& w, const SettingsRecord& r);
 bool write_terminal_modem_printer_records(RecordWriter& w, const SettingsRecord& r);
 bool write_mobile_payment_records(RecordWriter& w, const SettingsRecord& r);
 std::span<const RecordHandler> communication_record_handlers();
+std::span<const RecordTable> communication_record_tables();
 
 }  // namespace mervik::config

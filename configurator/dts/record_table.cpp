@@ -67,7 +67,20 @@ const char* text_field(const void* base, const Field& f, unsigned instance) {
 int64_t file_value(const Element& e, const void* base, unsigned instance) {
   int64_t stored = load_number(base, e.field, instance);
   if (e.given_mask) return stored & (int64_t{e.given_mask} - 1);
+  if (e.adjust_write) return e.adjust_write(stored + e.bias);
   return stored + e.bias;
+}
+
+uint32_t presence_mask(const Element& e, unsigned instance) { return e.presence_bit << instance; }
+
+// A display text as the file carries it: in the display character set, and for a
+// quoted text inside one more pair of double quotes when it is itself quoted.
+std::string quoted_bytes(const Element& e, const void* base, unsigned instance) {
+  std::string bytes;
+  to_display_charset(wide_view(wide_field(base, e.field, instance), e.field.width / 2), bytes);
+  if (bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"') bytes = '"' + bytes + '"';
+  if (bytes.empty()) bytes = "\"\"";  // the newer element of an empty text
+  return bytes;
 }
 
 bool valid_time_of_day(uint32_t v) { return v / 10000 <= 23 && v / 100 % 100 <= 59 && v % 100 <= 59; }
@@ -79,8 +92,12 @@ bool element_written(const Element& e, const void* base, unsigned instance) {
     case Form::DisplayText: return wide_field(base, e.field, instance)[0] != 0;
     case Form::Text: return text_field(base, e.field, instance)[0] != 0;
     case Form::Selection: return (load_number(base, e.field, instance) & kCodedNotSelection) == 0;
+    case Form::QuotedText:
+      return e.newer_form ? load_number(base, e.companion, instance) != 0 : wide_field(base, e.field, instance)[0] != 0;
+    case Form::Skipped: return false;
     default: break;
   }
+  if (e.presence_bit) return (load_number(base, e.presence, instance) & presence_mask(e, instance)) != 0;
   if (e.given_mask && !(load_number(base, e.field, instance) & e.given_mask)) return false;
   int64_t v = file_value(e, base, instance);
   return v >= e.write_min && v <= e.write_max;
@@ -105,6 +122,17 @@ void append_element(LineBuilder& line, const Element& e, const void* base, unsig
     case Form::Selection:
       append_coded_selection(line, static_cast<uint32_t>(load_number(base, e.field, instance)));
       break;
+    case Form::NumberOrNone: {
+      const int64_t v = file_value(e, base, instance);
+      if (v == e.write_max)
+        line.append('N');
+      else
+        line.append_unsigned(static_cast<uint64_t>(v), e.digits);
+      break;
+    }
+    case Form::Code: line.append(e.codes[static_cast<size_t>(file_value(e, base, instance))]); break;
+    case Form::QuotedText: line.append_escaped(quoted_bytes(e, base, instance)); break;
+    case Form::Skipped: break;
   }
 }
 }  // namespace
@@ -176,12 +204,63 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
       break;
     }
     case Form::Hex: {
-      uint32_t v = 0;
-      int n = read_hex(r, v);
+      uint64_t v = 0;
+      uint32_t v32 = 0;
+      int n = e.digits > 8 ? read_hex64(r, v) : read_hex(r, v32);
+      if (e.digits <= 8) v = v32;
       if (n == 0) return Outcome::Empty;
       if (n < 0 || n > e.digits || (e.exact_digits && n != e.digits)) return Outcome::Bad;
-      value = v;
+      value = static_cast<int64_t>(v);
       break;
+    }
+    case Form::NumberOrNone: {
+      uint64_t v = 0;
+      uint32_t v32 = 0;
+      int n = e.field.width == 8 ? read_decimal64_or_none(r, v) : read_decimal_or_none(r, v32);
+      if (e.field.width != 8) v = v32 == kNone32 ? kNone64 : v32;
+      if (n == 0) return Outcome::Empty;
+      if (n < 0) return Outcome::Bad;
+      if (v == kNone64) {
+        value = e.write_max;
+      } else {
+        if (v >= static_cast<uint64_t>(e.write_max)) return Outcome::Bad;  // "N" is the only form of it
+        value = static_cast<int64_t>(v);
+      }
+      break;
+    }
+    case Form::Code: {
+      char buffer[22];
+      int n = read_text(r, buffer, sizeof buffer, true);
+      if (n == 0) return Outcome::Empty;
+      if (n < 0 || n > static_cast<int>(sizeof buffer)) return Outcome::Bad;
+      const std::string_view read(buffer, static_cast<size_t>(n));
+      size_t index = 0;
+      while (index < e.codes.size() && e.codes[index] != read) ++index;
+      if (index == e.codes.size()) return Outcome::Bad;
+      value = static_cast<int64_t>(index);
+      break;
+    }
+    case Form::QuotedText: {
+      char buffer[22];
+      int n = read_text(r, buffer, sizeof buffer);
+      if (n == 0) return Outcome::Empty;
+      if (n < 0 || n > static_cast<int>(sizeof buffer)) return Outcome::Bad;
+      std::string_view bytes(buffer, static_cast<size_t>(n));
+      if (bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"') bytes = bytes.substr(1, bytes.size() - 2);
+      const std::u16string text = from_display_charset(bytes);
+      const size_t capacity = e.field.width / 2 - 1u;
+      if (text.size() > capacity) return Outcome::Bad;
+      if (!e.newer_form && load_number(base, e.companion, instance) != 0) return Outcome::Empty;
+      auto* field = reinterpret_cast<char16_t*>(static_cast<uint8_t*>(base) + e.field.offset +
+                                                size_t{e.field.stride} * instance);
+      copy_wide(text, field, e.field.width / 2);
+      if (e.newer_form) store_number(base, e.companion, instance, 1);
+      return Outcome::Stored;
+    }
+    case Form::Skipped: {
+      char ignored;
+      read_text(r, &ignored, 0);
+      return Outcome::Empty;
     }
     case Form::Set7: {
       uint8_t v = 0;
@@ -199,7 +278,11 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
       int n = read_text(r, buffer, cap);
       Outcome outcome = Outcome::Stored;
       if (n < 0) return Outcome::Bad;  // nothing to keep after a read error
-      if (static_cast<size_t>(n) > cap) outcome = Outcome::Bad;  // kept cut to the capacity
+      if (n > 0 && n < e.min_chars) return Outcome::Bad;
+      if (static_cast<size_t>(n) > cap) {
+        if (e.refuse_long) return Outcome::Bad;
+        outcome = Outcome::Bad;  // kept cut to the capacity
+      }
       const size_t len = static_cast<size_t>(n) < cap ? static_cast<size_t>(n) : cap;
       if (len == 0) return Outcome::Empty;
       auto* field = static_cast<uint8_t*>(base) + e.field.offset + size_t{e.field.stride} * instance;
@@ -236,14 +319,16 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
   else
     value -= e.bias;
   store_number(base, e.field, instance, value);
+  if (e.presence_bit)
+    store_number(base, e.presence, instance, load_number(base, e.presence, instance) | presence_mask(e, instance));
   return Outcome::Stored;
 }
 
 }  // namespace
 
-bool LoadContext::beyond_version(unsigned element_number, std::string_view label) {
+bool LoadContext::beyond_version(unsigned element_number, std::string_view label, const Message* wording) {
   skip_line(reader);
-  return warn_once(reader.beyond_version_warning, msg::beyond_version,
+  return warn_once(reader.beyond_version_warning, wording ? *wording : msg::beyond_version,
                    {{MessageArg(element_number), MessageArg(label)}});
 }
 
@@ -267,8 +352,13 @@ ElementsResult parse_elements(LoadContext& ctx, const Record& record, void* base
     }
     if (ctx.reader.line_ended) return result;
   }
+  if (record.beyond) {
+    skip_line(ctx.reader);
+    result.go_on = ctx.warn_once(ctx.reader.beyond_version_warning, *record.beyond);
+    return result;
+  }
   const unsigned next = record.first_element_number() + static_cast<unsigned>(record.elements.size());
-  result.go_on = ctx.beyond_version(next, record.beyond_label());
+  result.go_on = ctx.beyond_version(next, record.beyond_label(), record.beyond);
   return result;
 }
 

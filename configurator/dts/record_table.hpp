@@ -21,6 +21,7 @@
 // switch statements in record_table.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -41,6 +42,14 @@ enum class Form : uint8_t {
   DisplayText,  // char16_t field, in the display character set, escaped
   Text,         // char field, 8-bit, escaped
   Selection,    // coded selection (u32) written as a selection identifier
+  NumberOrNone, // "%0<digits>u", or "N" for the value write_max ("not used"); read with
+                // read_decimal_or_none (64-bit fields: read_decimal64_or_none); a written-out
+                // write_max is refused
+  Code,         // an enumeration written as one of `codes`; read upper-cased, up to 22 characters
+  QuotedText,   // char16_t field in the display character set; a text that begins and ends
+                // with a double quote travels inside one more pair of them. `companion`
+                // (16-bit) tells the newer element form: see Element::newer_form
+  Skipped,      // an element this version neither writes nor keeps
 };
 
 // A field: byte offset from the table's base structure, width in bytes, and the
@@ -94,12 +103,39 @@ struct Element {
   uint8_t selection_allow = 0;       // Selection: kAllowCombo, kAllowToken
   int64_t invalid_value = -1;        // >= 0: an invalid element stores this silently
   int64_t (*adjust_read)(int64_t) = nullptr;  // quirk applied to an accepted value
+  int64_t (*adjust_write)(int64_t) = nullptr; // file value from the stored one (after bias)
+  // A value whose "don't change" state is a bit in a mask field: written only while
+  // bit (presence_bit << instance) of `presence` is set, which reading sets. The value
+  // itself has no range of its own.
+  Field presence{};
+  uint32_t presence_bit = 0;
+  bool refuse_long = false;          // Text: a longer text is refused, not kept cut
+  uint8_t min_chars = 0;             // Text: a shorter non-empty text is refused
+  std::span<const std::string_view> codes = {};  // Code: file form of each value
+  Field companion{};                 // QuotedText: 16-bit, non-zero = the newer element is written
+  bool newer_form = false;           // QuotedText: this element is the newer one: always written while
+                                     // the companion is set ("" for an empty text), read sets it to 1;
+                                     // the older element is written when the text is not empty and
+                                     // replaces the text only while the companion is 0
 
   constexpr Element biased(int8_t b) const { Element e = *this; e.bias = b; return e; }
   constexpr Element given_by(uint32_t mask) const { Element e = *this; e.given_mask = mask; return e; }
   constexpr Element reading(int64_t min, int64_t max) const { Element e = *this; e.read_min = min; e.read_max = max; return e; }
   constexpr Element adjusted(int64_t (*f)(int64_t)) const { Element e = *this; e.adjust_read = f; return e; }
   constexpr Element invalid_stores(int64_t v) const { Element e = *this; e.invalid_value = v; return e; }
+  constexpr Element written_as(int64_t (*f)(int64_t)) const { Element e = *this; e.adjust_write = f; return e; }
+  constexpr Element present_by(Field mask, uint32_t bit) const {
+    Element e = *this;
+    e.presence = mask;
+    e.presence_bit = bit;
+    return e;
+  }
+  constexpr Element length(uint8_t min, bool refuse_longer) const {
+    Element e = *this;
+    e.min_chars = min;
+    e.refuse_long = refuse_longer;
+    return e;
+  }
 };
 
 constexpr Element number(Field f, int64_t min, int64_t max, const Message& m) {
@@ -132,6 +168,29 @@ constexpr Element display_text(Field f, const Message& m) {
   return Element{.form = Form::DisplayText, .field = f, .failure = &m};
 }
 constexpr Element text(Field f, const Message& m) { return Element{.form = Form::Text, .field = f, .failure = &m}; }
+// A 64-bit (or 32-bit) value of up to `digits` hexadecimal digits; any value.
+constexpr Element hex_value(Field f, uint8_t digits, const Message& m) {
+  Element e = hex(f, digits, INT64_MAX, m);
+  e.write_min = e.read_min = INT64_MIN;
+  return e;
+}
+// "N" stands for `none` (not used): held as that value, larger ones are "don't change".
+constexpr Element number_or_none(Field f, uint8_t digits, int64_t none, const Message& m) {
+  Element e = number(f, 0, none, m);
+  e.form = Form::NumberOrNone;
+  e.digits = digits;
+  return e;
+}
+constexpr Element code(Field f, std::span<const std::string_view> codes, const Message& m) {
+  Element e = number(f, 0, static_cast<int64_t>(codes.size()) - 1, m);
+  e.form = Form::Code;
+  e.codes = codes;
+  return e;
+}
+constexpr Element quoted_text(Field f, Field companion, bool newer, const Message& m) {
+  return Element{.form = Form::QuotedText, .field = f, .failure = &m, .companion = companion, .newer_form = newer};
+}
+constexpr Element skipped() { return Element{.form = Form::Skipped}; }
 constexpr Element selection(Field f, uint8_t allow, const Message& m) {
   return Element{.form = Form::Selection, .field = f, .failure = &m, .selection_allow = allow};
 }
@@ -147,6 +206,7 @@ struct Record {
   std::span<const Element> elements;
   std::string_view label = {};      // the record in the beyond-version warning; default name
   void (*on_instance)(LoadContext&, unsigned instance) = nullptr;  // e.g. sections seen
+  const Message* beyond = nullptr;  // the record's own beyond-version wording; default msg::beyond_version
 
   constexpr std::string_view beyond_label() const { return label.empty() ? name : label; }
   // The element number (3 = MC503) of the first element of the table.
