@@ -126,7 +126,8 @@ bool valid_time(uint32_t hhmmss) { return hhmmss / 10000 <= 23 && hhmmss / 100 %
 bool parse_price_end_date(LoadContext& ctx) {
   SelectionCode code;
   bool ok = false;
-  if (!read_product_code(ctx, code, true, false, msg::enddate_selection_bad, ok)) return false;
+  // The token product's date and price rules are written too, so "T" is read back.
+  if (!read_product_code(ctx, code, true, true, msg::enddate_selection_bad, ok)) return false;
   if (!ok) return true;
   const MessageArg name(product_label(code));
   uint32_t date = 0, time = 0;
@@ -158,7 +159,7 @@ constexpr PriceRule kBlockedRule{100, 0, 0, 0x7F, 0x7F};
 bool parse_price_conf(LoadContext& ctx) {
   SelectionCode code;
   bool ok = false;
-  if (!read_product_code(ctx, code, true, false, msg::priceconf_selection_bad, ok)) return false;
+  if (!read_product_code(ctx, code, true, true, msg::priceconf_selection_bad, ok)) return false;
   if (!ok) return true;
   const MessageArg name(product_label(code));
   const MessageArgs args{&name, 1};
