@@ -4,17 +4,6 @@
 
 namespace mervik {
 
-namespace {
-bool equal_ignoring_case(std::string_view id, std::string_view name) {
-  if (id.size() != name.size()) return false;
-  for (size_t i = 0; i < id.size(); ++i) {
-    char c = id[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != name[i]) return false;
-  }
-  return true;
-}
-}  // namespace
 
 SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table) {
   SegmentId id;
@@ -50,8 +39,17 @@ SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table)
     return id;
   }
   ++r.lines_since_st;
+  // Upper-cased once, the id is then compared whole with each table entry.
+  char upper[10];
+  for (size_t i = 0; i < id.length; ++i) {
+    char c = id.text[i];
+    upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  const std::string_view key(upper, id.length);
   for (size_t i = 0; i < table.size(); ++i) {
-    if (equal_ignoring_case(id.view(), table[i])) {
+    const std::string_view name = table[i];
+    // The first character settles most comparisons without a call to memcmp.
+    if (name.size() == key.size() && !key.empty() && name[0] == key[0] && name == key) {
       id.result = SegmentResult::Known;
       id.index = static_cast<int>(i);
       return id;
