@@ -352,11 +352,8 @@ ElementsResult parse_elements(LoadContext& ctx, const Record& record, void* base
     }
     if (ctx.reader.line_ended) return result;
   }
-  if (record.beyond) {
-    skip_line(ctx.reader);
-    result.go_on = ctx.warn_once(ctx.reader.beyond_version_warning, *record.beyond);
-    return result;
-  }
+  // A record's own wording takes the same arguments; a wording that names its
+  // element and record itself simply ignores them.
   const unsigned next = record.first_element_number() + static_cast<unsigned>(record.elements.size());
   result.go_on = ctx.beyond_version(next, record.beyond_label(), record.beyond);
   return result;
