@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "configurator/dts/hot_record_messages.hpp"
@@ -413,6 +415,55 @@ TEST(HotRecords, AnswerNoEndsTheLoadAtTheRecipe) {
   SettingsRecord r{};
   EXPECT_FALSE(load_lines({"MC5*0*HOTSEL*0*1*1*3*1", "MC5*1*HOTDEBUG*0*1"}, prompter, r));
   EXPECT_EQ(r.hot.debug_logging[0], 0xFF);
+}
+
+// Copying a section takes every field of every hot record table, the cleaning schedule
+// and the recipes, in either direction.
+TEST(HotSections, CopyTakesEveryField) {
+  std::mt19937 rng(5);
+  for (unsigned from = 0; from < 2; ++from) {
+    SettingsRecord r = test::empty_record();
+    test::randomize_hot_sections(r, rng);
+    const SettingsRecord before = r;
+    copy_section(r.hot, from, 1 - from);
+    for (const config::Record* record : config::hot_section_record_tables())
+      for (const config::Element& e : record->elements)
+        EXPECT_EQ(config::load_number(&r, e.field, 1 - from), config::load_number(&before, e.field, from))
+            << record->name << " element at offset " << e.field.offset;
+    EXPECT_EQ(std::memcmp(r.hot.recipes[1 - from], before.hot.recipes[from], sizeof r.hot.recipes[0]), 0);
+    EXPECT_EQ(std::memcmp(r.hot.cleaning_schedule[1 - from], before.hot.cleaning_schedule[from],
+                          sizeof r.hot.cleaning_schedule[0]),
+              0);
+    // The source section is unchanged and nothing outside the hot sections moved.
+    for (const config::Record* record : config::hot_section_record_tables())
+      for (const config::Element& e : record->elements)
+        EXPECT_EQ(config::load_number(&r, e.field, from), config::load_number(&before, e.field, from));
+    EXPECT_EQ(std::memcmp(r.hot.recipes[from], before.hot.recipes[from], sizeof r.hot.recipes[0]), 0);
+    SettingsRecord outside = r;
+    outside.hot = before.hot;
+    EXPECT_TRUE(outside == before);
+  }
+}
+
+// The fixture that also seeds the reader's fuzzing: every snack and hot record of both
+// sections, as the writer makes them. It must load without a question and be written
+// back byte for byte, so the fuzzer starts from files that reach every record.
+TEST(SectionRecords, FixtureWithEveryRecordLoadsCleanly) {
+  std::ifstream in(MERVIK_TEST_DATA "/configurator/section_records.DTS", std::ios::binary);
+  ASSERT_TRUE(in);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string names;
+  for (const char* name : {"*OPTO*", "*OPTOGEN*", "*OPTOSEL*", "*ALARM*", "*TEMPERATURE*", "*TEMPCHECK*", "*OUTDOOR*",
+                           "*HOTTEMP*", "*HOTTEMP2*", "*HOTTEMP3*", "*HOTDELAY*", "*HOTPHOTO*", "*HOTOPT*",
+                           "*HOTOPT2*", "*HOTOPT3*", "*HOTSEL*", "*HOTSEL_ADV*", "*HOTCLEAN*", "*HOTDEBUG*"})
+    if (text.find(std::string(name) + "1*") == std::string::npos) names += name;
+  EXPECT_EQ(names, "") << "records missing for section 2";
+  ScriptedPrompter prompter;
+  SettingsRecord r{};
+  ASSERT_TRUE(test::load_text(text, prompter, r));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts()[0];
+  r.machine.section_layout = 0x22;  // a load keeps one hot section
+  EXPECT_EQ(write_to_string(r), text);
 }
 
 }  // namespace

@@ -272,5 +272,26 @@ TEST(SnackRecords, NoEndsTheLoad) {
   EXPECT_EQ(r.snack.optosensor[0], 0xFF);
 }
 
+// Copying a section takes every field of every snack record table, in either direction.
+TEST(SnackSections, CopyTakesEveryField) {
+  std::mt19937 rng(99);
+  for (unsigned from = 0; from < 2; ++from) {
+    SettingsRecord r = test::empty_record();
+    test::randomize_snack_sections(r, rng);
+    test::randomize_snack_sections(r, rng);
+    const SettingsRecord before = r;
+    copy_section(r.snack, from, 1 - from);
+    for (const config::Record* record : config::snack_record_tables())
+      for (const config::Element& e : record->elements) {
+        EXPECT_EQ(config::load_number(&r, e.field, 1 - from), config::load_number(&before, e.field, from))
+            << record->name << " element at offset " << e.field.offset;
+        EXPECT_EQ(config::load_number(&r, e.field, from), config::load_number(&before, e.field, from));
+      }
+    // Nothing outside the snack sections moved.
+    r.snack = before.snack;
+    EXPECT_TRUE(r == before);
+  }
+}
+
 }  // namespace
 }  // namespace mervik
