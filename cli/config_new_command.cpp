@@ -1,0 +1,79 @@
+// mervik config new (--defaults | --empty) [--lang L] OUT: writes the configuration a
+// new document holds, as the configurator's "New (defaults)" and "New (empty)" make
+// it; the default drinks are named in the chosen language.
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/cli_messages.hpp"
+#include "cli/command.hpp"
+#include "common/message.hpp"
+#include "configurator/dts/atomic_save.hpp"
+#include "configurator/model/defaults.hpp"
+
+namespace mervik::msg {
+
+inline constexpr Message cli_new_kind{
+    "Укажите ровно один из параметров --defaults и --empty.",
+    "Give exactly one of --defaults and --empty.",
+    "Geben Sie genau eine der Optionen --defaults und --empty an.",
+    "Indiquez exactement une des options --defaults et --empty."};
+
+inline constexpr const Message* config_new_messages[] = {&cli_new_kind};
+
+}  // namespace mervik::msg
+
+namespace mervik::cli {
+
+namespace {
+
+constexpr std::string_view kUsage = "config new (--defaults | --empty) [--lang ru|en|de|fr] OUT";
+
+int run_new(const std::vector<std::string>& args, Context& context) {
+  int defaults = 0, empty = 0;
+  bool options_end = false;
+  std::vector<std::string> files;
+  for (const std::string& a : args) {
+    if (!options_end && a == "--") {
+      options_end = true;
+    } else if (!options_end && a == "--defaults") {
+      ++defaults;
+    } else if (!options_end && a == "--empty") {
+      ++empty;
+    } else if (!options_end && a.size() > 1 && a[0] == '-') {
+      print_error(context, msg::cli_bad_option, {MessageArg(a)});
+      return 2;
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (defaults + empty != 1) {
+    print_error(context, msg::cli_new_kind, {});
+    return 2;
+  }
+  if (files.size() != 1) {
+    print_error(context, msg::cli_wrong_arguments, {MessageArg(kUsage)});
+    return 2;
+  }
+  static SettingsRecord record;  // large: kept out of the stack
+  if (defaults)
+    reset_to_defaults(record, context.language_index);
+  else
+    reset_to_empty(record);
+  int error = 0;
+  if (!save_configuration_file(files[0], record, error)) {
+    print_error(context, msg::cli_cannot_write, {MessageArg(files[0]), MessageArg(std::strerror(error))});
+    return 2;
+  }
+  return 0;
+}
+
+const bool registered = register_command(
+    {{"config", "new"}, kUsage,
+     "Writes OUT as the configurator's New (defaults) or New (empty) makes it; drinks named in the --lang language.",
+     run_new});
+
+}  // namespace
+
+}  // namespace mervik::cli
