@@ -38,7 +38,7 @@ AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const 
   layout->addWidget(scroll_, 1);
   setCentralWidget(central);
   setWindowIcon(QIcon::fromTheme("mervik"));
-  resize(1000, 640);
+  resize(1200, 700);
 
   build_menu();
   rebuild_tabs();

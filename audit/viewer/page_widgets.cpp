@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "audit/page_messages.hpp"
 
@@ -69,7 +71,23 @@ ListPage::ListPage(PageList list, QWidget* parent) : QWidget(parent) {
 
 void ListPage::fill(PageList list) {
   model_->set_list(std::move(list));
-  view_->resizeColumnsToContents();
+  fit_columns();
+}
+
+// Each column as wide as its header and its widest text. Measuring the texts
+// directly is several times faster than asking the view for each cell's size hint,
+// which matters on the product pages of a hundred rows and twenty columns.
+void ListPage::fit_columns() {
+  const PageList& list = model_->list();
+  QFontMetrics metrics(view_->font());
+  int padding = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 2;
+  QHeaderView* header = view_->horizontalHeader();
+  for (size_t c = 0; c < list.headers.size(); ++c) {
+    int width = header->sectionSizeHint(static_cast<int>(c));
+    for (const std::vector<std::string>& row : list.rows)
+      if (c < row.size()) width = std::max(width, metrics.horizontalAdvance(qs(row[c])) + padding);
+    view_->setColumnWidth(static_cast<int>(c), width);
+  }
 }
 
 ProductsPage::ProductsPage(const AuditData& data, AuditPage page, uint8_t language_index, QWidget* parent)
@@ -83,8 +101,8 @@ ProductsPage::ProductsPage(const AuditData& data, AuditPage page, uint8_t langua
   unnamed_->setChecked(true);
   row->addWidget(blocked_);
   row->addWidget(unnamed_);
-  row->addStretch();
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, group);
+  group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, group, 0, Qt::AlignLeft);
   connect(blocked_, &QCheckBox::clicked, this, &ProductsPage::refill);
   connect(unnamed_, &QCheckBox::clicked, this, &ProductsPage::refill);
   refill();

@@ -35,6 +35,7 @@ class ListPage : public QWidget {
 
  protected:
   void fill(PageList list);
+  void fit_columns();
   QTableView* view_;
   PageListModel* model_;
 };
