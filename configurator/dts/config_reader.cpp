@@ -270,6 +270,18 @@ bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& r
   }
 }
 
+bool merge_configuration(DtsReader& reader, Prompter& prompter, const SettingsRecord& document,
+                         SettingsRecord& working) {
+  working = document;
+  working.machine.sections_seen = working.machine.section_layout;
+  working.machine.section_layout = 0;
+  if (!load_configuration(&reader, prompter, working, false)) return false;
+  // Without a MACHINE record in the file the layout came from the document: it stays
+  // set when it was set there, so the next save still writes it.
+  if (document.machine.sections_seen != 0) working.machine.sections_seen = 1;
+  return true;
+}
+
 bool load_configuration_file(int fd, Prompter& prompter, SettingsRecord& record, bool reset) {
   if (fd < 0) return load_configuration(nullptr, prompter, record, reset);
   DtsReader reader(fd);

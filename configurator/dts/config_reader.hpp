@@ -17,6 +17,13 @@ bool load_configuration_file(int fd, Prompter& prompter, SettingsRecord& record,
 // The same from a reader (memory or file); reader == nullptr is the no-file case.
 bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& record, bool reset);
 
+// Merge: lays a file over the document. The working copy starts as the document with
+// its layout moved aside, so the reader rebuilds the layout from the document's and
+// the sections the file names; a document whose layout was set keeps it set. On
+// false `working` is to be discarded and the document is unchanged.
+bool merge_configuration(DtsReader& reader, Prompter& prompter, const SettingsRecord& document,
+                         SettingsRecord& working);
+
 // Reads MC502 and hands the line to the record's parser; false when the user ended
 // the load.
 bool dispatch_mc5_record(config::LoadContext& ctx);
