@@ -384,6 +384,31 @@ TEST(AuditReader, SeventeenthCoinIsRefusedAndTheFirstSixteenKept) {
   EXPECT_EQ(data->coins[0].counts.value[coin::AcceptedRes], 99u);
 }
 
+TEST(AuditReader, CoinsAndBillsStandAtTheirTubeAndRecyclerPositions) {
+  // Coins read in the order 100, 50, 20, 10; the tubes hold 10, 20, 10 and 50 (the
+  // second 10 tube gets no coin: each coin takes one position, the first it matches).
+  const std::vector<std::string> lines = {
+      "CA11*100*1", "CA11*50*2", "CA11*20*3", "CA11*10*4", "CA17*0*10", "CA17*1*20", "CA17*2*10", "CA17*3*50",
+      "CA14*500*5", "CA14*200*6", "CA23*1*200", "CA23*0*500"};
+  auto data = std::make_unique<AuditData>();
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(load_audit_text(audit_envelope(lines), prompter, *data));
+  struct Expected {
+    uint32_t value;
+    uint8_t tube;
+    uint32_t accepted;
+  } coins[] = {{10, 0, 4}, {20, 1, 3}, {100, kAuditNone8, 1}, {50, 3, 2}};
+  for (size_t i = 0; i < std::size(coins); ++i) {
+    EXPECT_EQ(data->coins[i].value, coins[i].value) << i;
+    EXPECT_EQ(data->coins[i].tube, coins[i].tube) << i;
+    EXPECT_EQ(data->coins[i].counts.value[coin::AcceptedRes], coins[i].accepted) << i;
+  }
+  EXPECT_EQ(data->bills[0].value, 500u);
+  EXPECT_EQ(data->bills[0].recycler, 0);
+  EXPECT_EQ(data->bills[1].value, 200u);
+  EXPECT_EQ(data->bills[1].counts.value[bill::AcceptedRes], 6u);
+}
+
 TEST(AuditReader, NoToOneNotSupportedWarningSilencesAllOfThem) {
   ScriptedPrompter prompter;
   prompter.script({Answer::No});
