@@ -167,7 +167,6 @@ bool parse_hotclean(LoadContext& ctx) {
   DtsReader& r = ctx.reader;
   uint32_t section = 0, soluble = 0;
   int n = read_decimal(r, section);
-  if (n == 0 && r.line_ended) return true;
   if (n <= 0 || section > 1) {
     skip_line(r);
     return ctx.ask(msg::hotclean_section_bad);
@@ -207,10 +206,11 @@ KeyResult read_recipe_key(LoadContext& ctx, const RecipeKeyMessages& m, RecipeKe
   };
   const Part parts[] = {{&key.section, 0, 1, m.section}, {&key.drink, 1, 32, m.drink}, {&key.line, m.first_line, 4, m.line}};
   for (const Part& p : parts) {
-    // A line that ends within the key changes nothing.
+    // A line that ends within the key changes nothing; the section number itself
+    // must be there.
     if (r.line_ended) return KeyResult::LineDone;
     int n = read_decimal(r, *p.value);
-    if (n == 0 && r.line_ended) return KeyResult::LineDone;
+    if (n == 0 && r.line_ended && p.value != &key.section) return KeyResult::LineDone;
     if (n <= 0 || *p.value < p.min || *p.value > p.max) {
       skip_line(r);
       return ctx.ask(*p.bad) ? KeyResult::LineDone : KeyResult::Stop;

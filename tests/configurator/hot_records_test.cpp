@@ -285,6 +285,8 @@ TEST(HotRecords, IngredientLineIsStoredWholeOrNotAtAll) {
       {"MC5*0*HOTSEL*0*5*5*3*100*20*5", {ask("Incorrect line number in the hot recipe Hot (MC505-HOTSEL).")}},
       {"MC5*0*HOTSEL*0*5**3*100*20*5", {ask("Incorrect line number in the hot recipe Hot (MC505-HOTSEL).")}},
       {"MC5*0*HOTSEL*0*5", {}},  // ends within the key: nothing
+      {"MC5*0*HOTSEL*0*5*", {}},
+      {"MC5*0*HOTSEL*", {ask("Incorrect hot number in the MC503-HOTSEL.")}},
   };
   for (const Case& c : refused) {
     SettingsRecord r{};
@@ -396,6 +398,8 @@ TEST(HotRecords, CleaningSchedulePerSoluble) {
       {"MC5*0*HOTCLEAN*0*7*1*1", {ask("Incorrect hot soluble number (MC504-HOTCLEAN).")}},
       {"MC5*0*HOTCLEAN*0*0*1*1", {ask("Incorrect hot soluble number (MC504-HOTCLEAN).")}},
       {"MC5*0*HOTCLEAN*2*1*1*1", {ask("Incorrect hot number in MC503-HOTCLEAN.")}},
+      {"MC5*0*HOTCLEAN*", {ask("Incorrect hot number in MC503-HOTCLEAN.")}},
+      {"MC5*0*HOTCLEAN*1*", {}},
       {"MC5*0*HOTCLEAN*0*1*1*1*1", {"MC507 and higher in MC5-HOTCLEAN are not supported. Do futher display this warning?"}},
   };
   for (const Case& c : cases) {
