@@ -1,0 +1,46 @@
+// Mervik_Configurator: edits a vending machine's configuration and writes it as an
+// EVA-DTS configuration file.
+#include <QApplication>
+#include <QImage>
+#include <QTimer>
+#include <cstdlib>
+
+#include "configurator/pages/page_factory.hpp"
+#include "configurator/shell/app_icon.hpp"
+#include "configurator/shell/main_window.hpp"
+#include "configurator/shell/program_settings.hpp"
+#include "configurator/shell/qt_user_dialogs.hpp"
+#include "configurator/shell/time_zone_list.hpp"
+#include "configurator/shell/ui_language.hpp"
+
+int main(int argc, char** argv) {
+  using namespace mervik;
+  // The user's language first; the soluble names get their built-in defaults from it.
+  ui_language().set(user_default_langid());
+  set_default_soluble_names(ui_language().language_index);
+
+  QApplication app(argc, argv);
+  QApplication::setWindowIcon(app_icon());
+  SettingsStore& store = configurator_store();
+  QtUserDialogs dialogs(store);
+  load_settings(store, dialogs, nullptr);
+  const TimeZoneList zones = load_time_zones();
+
+  MainWindow window(dialogs, store, zones, {create_settings_page, settings_page_exists});
+  QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1) window.open_command_line(arguments.at(1));
+  window.show();
+
+  // MERVIK_SCREENSHOT=file.png: save a picture of the window once shown and end
+  // (proves the program runs on machines without a display).
+  if (const char* shot = std::getenv("MERVIK_SCREENSHOT"); shot != nullptr && shot[0] != '\0') {
+    QString path = QString::fromLocal8Bit(shot);
+    QTimer::singleShot(300, &window, [&window, path] {
+      bool saved = window.grab().save(path);
+      window.state().modified = false;  // nothing to ask about on the way out
+      window.close();
+      QApplication::exit(saved ? 0 : 1);
+    });
+  }
+  return QApplication::exec();
+}

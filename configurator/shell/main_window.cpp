@@ -1,0 +1,421 @@
+#include "configurator/shell/main_window.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "common/display_charset.hpp"
+#include "configurator/dts/config_reader.hpp"
+#include "configurator/shell/gui_text.hpp"
+#include "configurator/shell/page_table.hpp"
+#include "configurator/shell/program_settings.hpp"
+#include "configurator/shell/save_path.hpp"
+#include "configurator/shell/shell_messages.hpp"
+#include "configurator/shell/user_dialogs.hpp"
+#include "configurator/shell/vm_number.hpp"
+
+namespace mervik {
+
+namespace m = msg::shell;
+
+namespace {
+
+std::u16string to_u16(const QString& s) {
+  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
+}
+
+QString from_u16(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZoneList& zones, PageSource pages)
+    : dialogs_(dialogs),
+      store_(store),
+      zones_(zones),
+      pages_(std::move(pages)),
+      document_(std::make_unique<SettingsRecord>()),
+      working_copy_(std::make_unique<SettingsRecord>()),
+      context_{*document_, state_, dialogs_, this} {
+  make_empty_record(*document_);
+  make_empty_record(*working_copy_);
+  context_.rebuild_tabs = [this] { rebuild_tabs(); };
+  context_.select_page_tab = [this](int page) { select_page_tab(page); };
+
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(0);
+  tabs_ = new QTabBar;
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(true);
+  tabs_->setDocumentMode(false);
+  area_ = new QScrollArea;
+  area_->setAlignment(Qt::AlignCenter);
+  area_->setFrameShape(QFrame::StyledPanel);
+  area_->horizontalScrollBar()->setSingleStep(10);
+  area_->verticalScrollBar()->setSingleStep(10);
+  layout->addWidget(tabs_);
+  layout->addWidget(area_, 1);
+  setCentralWidget(central);
+
+  build_menu();
+  update_title();
+  state_.modified = false;
+
+  // The fixed tabs, the first page, then the section tabs.
+  for (int page : tab_pages(0, !zones_.entries.empty(), pages_.exists)) {
+    int index = tabs_->addTab(qtext(page_info(page).title));
+    tabs_->setTabData(index, page);
+  }
+  connect(tabs_, &QTabBar::currentChanged, this, [this] { switch_page(true); });
+  switch_page(false);
+  rebuild_tabs();
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  resize(980, 720);
+}
+
+MainWindow::~MainWindow() { close_page(); }
+
+// Menu ------------------------------------------------------------------------
+
+void MainWindow::build_menu() {
+  menuBar()->clear();
+  actions_.clear();
+  auto add = [this](QMenu* menu, int id, const Message& text, void (MainWindow::*command)()) {
+    QAction* a = menu->addAction(qtext(text));
+    connect(a, &QAction::triggered, this, command);
+    actions_.emplace_back(id, a);
+    return a;
+  };
+  file_menu_ = menuBar()->addMenu(qtext(m::menu_file));
+  add(file_menu_, kNewDefaults, m::menu_new_defaults, &MainWindow::new_defaults);
+  add(file_menu_, kNewEmpty, m::menu_new_empty, &MainWindow::new_empty);
+  file_menu_->addSeparator();
+  add(file_menu_, kCopy, m::menu_copy, &MainWindow::master_slave_copy);
+  file_menu_->addSeparator();
+  add(file_menu_, kOpen, m::menu_open, &MainWindow::open_file);
+  add(file_menu_, kMerge, m::menu_merge, &MainWindow::merge_file);
+  add(file_menu_, kSave, m::menu_save, &MainWindow::save);
+  add(file_menu_, kSaveAs, m::menu_save_as, &MainWindow::save_as);
+  action(kNewDefaults)->setEnabled(model_operations_available());
+  action(kCopy)->setEnabled(model_operations_available());
+  connect(file_menu_, &QMenu::aboutToShow, this, &MainWindow::update_file_menu);
+
+  QMenu* settings = menuBar()->addMenu(qtext(m::menu_settings));
+  add(settings, kSolubleNames, m::menu_soluble_names, &MainWindow::soluble_names);
+
+  QMenu* language = menuBar()->addMenu(qtext(m::menu_language));
+  auto* group = new QActionGroup(language);
+  struct Item {
+    int id;
+    const Message* text;
+    uint16_t langid;
+  };
+  for (Item item : {Item{kRussian, &m::menu_russian, kLangRussian}, Item{kEnglish, &m::menu_english, kLangEnglish},
+                    Item{kFrench, &m::menu_french, kLangFrench}, Item{kGerman, &m::menu_german, kLangGerman}}) {
+    QAction* a = language->addAction(qtext(*item.text));
+    a->setCheckable(true);
+    a->setChecked(language_index_of(item.langid) == ui_language().language_index);
+    group->addAction(a);
+    uint16_t langid = item.langid;
+    connect(a, &QAction::triggered, this, [this, langid] { switch_language(langid); });
+    actions_.emplace_back(item.id, a);
+  }
+  update_file_menu();
+}
+
+QAction* MainWindow::action(int command_id) const {
+  for (const auto& [id, a] : actions_)
+    if (id == command_id) return a;
+  return nullptr;
+}
+
+void MainWindow::update_file_menu() {
+  bool has_path = state_.current_path[0] != u'\0';
+  if (QAction* save = action(kSave)) save->setEnabled(has_path && state_.modified);
+}
+
+void MainWindow::update_title() { setWindowTitle(QString::fromStdString(document_title(state_, ui_language().language_index))); }
+
+// Document commands -------------------------------------------------------------
+
+bool MainWindow::prologue(const Message* unsaved_question) {
+  if (page_ && !page_->commit()) return false;
+  if (unsaved_question && state_.modified &&
+      !dialogs_.ask_yes_no(this, qtext(m::caption_shell_warning), qtext(*unsaved_question), BoxIcon::Warning))
+    return false;
+  return true;
+}
+
+void MainWindow::epilogue() {
+  if (page_) page_->reload();
+  rebuild_tabs();
+  update_file_menu();
+}
+
+// Until the settings model offers its defaults and section copy, the two menu
+// items stay disabled.
+bool MainWindow::model_operations_available() { return false; }
+void MainWindow::apply_defaults() {}
+void MainWindow::apply_copy(const CopyRequest&) {}
+
+void MainWindow::new_defaults() {
+  if (!model_operations_available()) return;
+  if (!prologue(&m::unsaved_lose)) return;
+  set_current_path(state_, u"");
+  update_title();
+  apply_defaults();
+  state_.modified = false;
+  epilogue();
+}
+
+void MainWindow::new_empty() {
+  if (!prologue(&m::unsaved_lose)) return;
+  set_current_path(state_, u"");
+  update_title();
+  make_empty_record(*document_);
+  state_.modified = false;
+  epilogue();
+}
+
+void MainWindow::master_slave_copy() {
+  if (!model_operations_available()) return;
+  if (!prologue(&m::unsaved_copy)) return;
+  std::optional<CopyRequest> request = dialogs_.ask_copy(this);
+  if (!request || (!request->snack && !request->hot)) return;
+  apply_copy(*request);
+  state_.modified = true;
+  epilogue();
+  dialogs_.inform(this, qtext(m::caption_ok), qtext(m::settings_copied), BoxIcon::Information);
+}
+
+QStringList MainWindow::open_filters() const {
+  return {qtext(m::filter_eva_dts) + QStringLiteral(" (*.DTS *.dts)"), qtext(m::filter_all_files) + QStringLiteral(" (*)")};
+}
+
+// Reads a file into the working copy; the document is not touched.
+bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool silent) {
+  QByteArray native = QFile::encodeName(path);
+  int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    ::close(fd);
+    fd = -1;
+  }
+  if (fd < 0) {
+    if (!silent) dialogs_.inform(this, qtext(m::caption_error), qtext(m::cannot_open_file), BoxIcon::Error);
+    return false;
+  }
+  DialogPrompter prompter(dialogs_, this);
+  bool loaded = load_configuration_file(fd, prompter, *working_copy_, reset);
+  ::close(fd);
+  return loaded;
+}
+
+void MainWindow::open_command_line(const QString& argument) {
+  std::u16string path = to_u16(argument);
+  if (path.size() + 1 < 2 || path.size() + 1 > std::size(state_.current_path)) return;
+  if (!load_into_working_copy(argument, true, true)) return;
+  *document_ = *working_copy_;
+  state_.modified = false;
+  epilogue();
+  set_current_path(state_, path);
+  update_title();
+  file_buffer_ = argument;
+}
+
+void MainWindow::open_file() {
+  if (!prologue(&m::unsaved_lose)) return;
+  std::optional<QString> path = dialogs_.open_file_name(this, qtext(m::open_title), open_filters(), file_buffer_);
+  if (!path) return;
+  file_buffer_ = *path;
+  if (!load_into_working_copy(*path, true, false)) return;
+  *document_ = *working_copy_;
+  state_.modified = false;
+  epilogue();
+  set_current_path(state_, to_u16(*path));
+  update_title();
+  dialogs_.inform(this, qtext(m::caption_ok), qtext(m::file_loaded), BoxIcon::Information);
+}
+
+void MainWindow::merge_file() {
+  if (!prologue(&m::unsaved_merge)) return;
+  std::optional<QString> path = dialogs_.open_file_name(this, qtext(m::merge_title), open_filters(), file_buffer_);
+  if (!path) return;
+  file_buffer_ = *path;
+  // The reader rebuilds the layout from what the file names, on top of the document's.
+  *working_copy_ = *document_;
+  working_copy_->machine.sections_seen = working_copy_->machine.section_layout;
+  working_copy_->machine.section_layout = 0;
+  if (!load_into_working_copy(*path, false, false)) return;
+  *document_ = *working_copy_;
+  state_.modified = true;
+  epilogue();
+  dialogs_.inform(this, qtext(m::caption_ok), qtext(m::file_merged), BoxIcon::Information);
+}
+
+void MainWindow::save() {
+  if (page_ && !page_->commit()) return;
+  if (state_.current_path[0] == u'\0' || !state_.modified) return;
+  QString path = from_u16(wide_view(state_.current_path, std::size(state_.current_path)));
+  file_buffer_ = path;
+  save_configuration(this, path, *document_, state_, dialogs_, [this] { update_title(); });
+  update_file_menu();
+}
+
+void MainWindow::save_as() {
+  if (page_ && !page_->commit()) return;
+  QStringList filters;
+  std::string number(document_->machine.vm_number, strnlen(document_->machine.vm_number, sizeof document_->machine.vm_number));
+  if (!number.empty()) {
+    bool accepted = uppercase_vm_number_prefix(number);
+    std::memcpy(document_->machine.vm_number, number.data(), number.size());  // upper-cased in the document itself
+    if (accepted)
+      filters << qtext(m::filter_for_vm, {MessageArg(number)}) + QStringLiteral(" (%1)").arg(QString::fromStdString(vm_file_name(number)));
+  }
+  filters << qtext(m::filter_specific_vm) + QStringLiteral(" (C*.DTS c*.dts)")
+          << qtext(m::filter_all_vms) + QStringLiteral(" (CONF_GEN*.DTS conf_gen*.dts)");
+  if (page_) page_->reload();  // shows the upper-cased number
+  std::optional<QString> path = dialogs_.save_file_name(this, qtext(m::save_title), filters, file_buffer_);
+  if (!path) return;
+  file_buffer_ = *path;
+  QString target = *path;
+  save_configuration(this, target, *document_, state_, dialogs_, [this] { update_title(); });
+  update_file_menu();
+}
+
+void MainWindow::soluble_names() {
+  if (!dialogs_.run_soluble_names(this, false)) return;
+  if (page_ && page_->commit()) open_page_for(page_->number());
+}
+
+void MainWindow::switch_language(uint16_t langid) {
+  ui_language().set(langid);
+  build_menu();
+  for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabText(i, qtext(page_info(tabs_->tabData(i).toInt()).title));
+  update_title();
+  // The open page is made again in the new language, unless it holds a value it cannot store.
+  if (page_ && page_->commit()) open_page_for(page_->number());
+  store_language(store_, langid, dialogs_, this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (state_.modified &&
+      !dialogs_.ask_yes_no(this, qtext(m::caption_shell_warning), qtext(m::unsaved_exit), BoxIcon::Warning)) {
+    event->ignore();
+    return;
+  }
+  close_page();  // nothing is stored
+  event->accept();
+}
+
+// Page framework -------------------------------------------------------------------
+
+std::vector<int> MainWindow::tab_page_numbers() const {
+  std::vector<int> pages;
+  for (int i = 0; i < tabs_->count(); ++i) pages.push_back(tabs_->tabData(i).toInt());
+  return pages;
+}
+
+void MainWindow::select_page_tab(int page) {
+  for (int i = 0; i < tabs_->count(); ++i)
+    if (tabs_->tabData(i).toInt() == page) {
+      QSignalBlocker block(tabs_);
+      tabs_->setCurrentIndex(i);
+      return;
+    }
+}
+
+void MainWindow::rebuild_tabs() {
+  std::vector<int> wanted = tab_pages(document_->machine.section_layout, !zones_.entries.empty(), pages_.exists);
+  {
+    QSignalBlocker block(tabs_);
+    for (int i = tabs_->count() - 1; i >= 0; --i)
+      if (std::find(wanted.begin(), wanted.end(), tabs_->tabData(i).toInt()) == wanted.end()) tabs_->removeTab(i);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+      int index = static_cast<int>(i);
+      if (index < tabs_->count() && tabs_->tabData(index).toInt() == wanted[i]) continue;
+      tabs_->insertTab(index, qtext(page_info(wanted[i]).title));
+      tabs_->setTabData(index, wanted[i]);
+    }
+  }
+  int selected = tabs_->currentIndex();
+  if (page_ && selected >= 0 && tabs_->tabData(selected).toInt() == page_->number()) {
+    layout_page();
+    return;
+  }
+  // The open page's tab is gone: the first tab's page replaces it.
+  if (page_) select_page_tab(page_->number());
+  if (page_ && tabs_->currentIndex() >= 0 && tabs_->tabData(tabs_->currentIndex()).toInt() == page_->number()) {
+    layout_page();
+    return;
+  }
+  {
+    QSignalBlocker block(tabs_);
+    tabs_->setCurrentIndex(0);
+  }
+  switch_page(false);
+}
+
+void MainWindow::switch_page(bool from_tab_change) {
+  int index = tabs_->currentIndex();
+  if (index < 0) return;
+  int number = tabs_->tabData(index).toInt();
+  if (page_) {
+    if (from_tab_change && number == page_->number()) return;
+    bool modified = state_.modified;
+    if (!page_->commit()) return;  // it selected its own tab again
+    state_.modified = modified;
+  }
+  open_page_for(number);
+}
+
+void MainWindow::open_page_for(int number) {
+  close_page();
+  bool modified = state_.modified;
+  context_.section = page_info(number).section;
+  page_ = pages_.create ? pages_.create(number, context_) : nullptr;
+  if (page_) page_->reload();
+  state_.modified = modified;
+  if (!page_) {
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return;
+  }
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Stretched pages fill the window; the others keep their natural size, centred.
+  area_->setWidgetResizable(page_info(number).stretched);
+  page_->adjustSize();
+  area_->setWidget(page_);
+  layout_page();
+}
+
+void MainWindow::close_page() {
+  if (!page_) return;
+  QWidget* taken = area_->takeWidget();
+  page_ = nullptr;
+  delete taken;
+}
+
+void MainWindow::layout_page() {
+  if (!page_) return;
+  if (!area_->widgetResizable()) page_->resize(page_->sizeHint().expandedTo(page_->minimumSizeHint()));
+  tabs_->setFocus();
+}
+
+}  // namespace mervik

@@ -1,0 +1,63 @@
+#pragma once
+// A settings page: a layout of editors bound to the document, shown inside the
+// main window one at a time. It reads the document when opened or reloaded, marks
+// the document modified on every change, and stores its values on leave and
+// commit; a value it cannot store is reported and keeps the user on the page.
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+#include "common/message.hpp"
+#include "configurator/model/document_state.hpp"
+#include "configurator/model/settings_record.hpp"
+
+namespace mervik {
+
+class UserDialogs;
+
+// What the framework gives every page.
+struct PageContext {
+  SettingsRecord& document;
+  DocumentState& state;
+  UserDialogs& dialogs;
+  QWidget* window = nullptr;
+  // Set while a page is being (re)initialised: change notifications are ignored.
+  bool reload = false;
+  // 0 snack 1, 1 snack 2, 0x100 hot 1, 0x101 hot 2 (set when a page opens).
+  int section = -1;
+  // The machine page's section counts change the tab set at once.
+  std::function<void()> rebuild_tabs;
+  std::function<void(int page)> select_page_tab;
+
+  void changed() {
+    if (!reload) state.modified = true;
+  }
+  // An error box (caption "Error", error icon) in the current language.
+  void show_error(const Message& text, std::initializer_list<MessageArg> args = {}) const;
+};
+
+class Page : public QWidget {
+  Q_OBJECT
+ public:
+  Page(int number, PageContext& context);
+  int number() const { return number_; }
+  PageContext& context() const { return context_; }
+
+  // Shows the document's values (initialisation and reload).
+  void reload();
+  // Leave and commit: stores the values while the document is modified. On an
+  // invalid value the page shows a message, selects its own tab and answers false.
+  bool commit();
+
+ protected:
+  virtual void show_values() = 0;
+  virtual bool store_values() = 0;
+  // Reports a value that cannot be stored; store_values returns its result.
+  bool refuse(const Message& text, std::initializer_list<MessageArg> args = {});
+
+ private:
+  int number_;
+  PageContext& context_;
+};
+
+}  // namespace mervik

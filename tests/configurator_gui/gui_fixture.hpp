@@ -1,0 +1,103 @@
+#pragma once
+// A main window on the real widgets (offscreen), with scripted user answers, and
+// every page of the table present: the machine page is the real one, the others
+// small pages with one money field so the page protocol can be shown on them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <memory>
+
+#include "configurator/dts/atomic_save.hpp"
+#include "configurator/pages/page_factory.hpp"
+#include "configurator/shell/editors.hpp"
+#include "configurator/shell/main_window.hpp"
+#include "configurator/shell/page_table.hpp"
+#include "configurator/shell/shell_messages.hpp"
+#include "configurator/shell/ui_language.hpp"
+#include "scripted_dialogs.hpp"
+
+namespace mervik::test {
+
+// A page holding one money amount (stored in the machine's currency code field,
+// a plain 32-bit field) so that leaving it with a bad amount can be shown.
+class MoneyTestPage : public Page {
+ public:
+  MoneyTestPage(int number, PageContext& context) : Page(number, context) {
+    auto* layout = new QVBoxLayout(this);
+    money = new MoneyEdit(context, msg::shell::dont_change, msg::shell::dont_change, context.document.machine.currency_code);
+    layout->addWidget(money);
+    setMinimumSize(300, 200);
+  }
+  void show_values() override { money->show_value(); }
+  bool store_values() override {
+    if (money->store_value()) return true;
+    return refuse(*money->error(), {MessageArg("Max. credit")});
+  }
+  MoneyEdit* money;
+};
+
+inline PageSource all_pages() {
+  return {[](int number, PageContext& context) -> Page* {
+            if (number == kMachinePage) return create_settings_page(number, context);
+            return new MoneyTestPage(number, context);
+          },
+          [](int) { return true; }};
+}
+
+inline std::filesystem::path temp_folder(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("mervik_gui_" + std::to_string(::getpid()) + "_" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+class GuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui_language().set(kLangEnglish);
+    dir = temp_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    store = std::make_unique<SettingsStore>((dir / "config" / "Configurator.conf").string());
+    dialogs = std::make_unique<ScriptedDialogs>(store.get());
+    zones.entries.push_back({"(UTC+00:00) Etc/UTC", 0, DlsRule{}, 0});
+  }
+  void TearDown() override {
+    window.reset();
+    std::filesystem::remove_all(dir);
+  }
+  MainWindow& make_window(PageSource pages = all_pages()) {
+    window = std::make_unique<MainWindow>(*dialogs, *store, zones, std::move(pages));
+    return *window;
+  }
+  std::vector<std::string> tab_titles() const {
+    std::vector<std::string> titles;
+    for (int i = 0; i < window->tab_bar()->count(); ++i) titles.push_back(window->tab_bar()->tabText(i).toStdString());
+    return titles;
+  }
+  // Writes a configuration file of a record with this section layout.
+  std::string write_file(const std::string& name, uint8_t layout) {
+    auto record = std::make_unique<SettingsRecord>();
+    make_empty_record(*record);
+    record->machine.section_layout = layout;
+    record->machine.sections_seen = 1;
+    std::string path = (dir / name).string();
+    int error = 0;
+    EXPECT_TRUE(save_configuration_file(path, *record, error)) << error;
+    return path;
+  }
+  void click_tab(int page) {
+    for (int i = 0; i < window->tab_bar()->count(); ++i)
+      if (window->tab_bar()->tabData(i).toInt() == page) window->tab_bar()->setCurrentIndex(i);
+  }
+  int selected_tab_page() const { return window->tab_bar()->tabData(window->tab_bar()->currentIndex()).toInt(); }
+
+  std::filesystem::path dir;
+  std::unique_ptr<SettingsStore> store;
+  std::unique_ptr<ScriptedDialogs> dialogs;
+  TimeZoneList zones;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace mervik::test

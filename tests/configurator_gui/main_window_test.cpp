@@ -1,0 +1,273 @@
+// The main window: tabs, the page protocol, the document commands and exit.
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <fstream>
+
+#include "common/display_charset.hpp"
+#include "configurator/pages/machine_page.hpp"
+#include "gui_fixture.hpp"
+
+namespace mervik::test {
+namespace {
+
+const std::vector<std::string> kFixedTabs = {
+    "VM",       "Payments", "Cards", "Cash",      "Coiner",        "Coins",          "Tokens",
+    "Bills",    "Power saving", "EVA-DTS", "GPRS", "Printer", "Ethernet", "Ext. card", "Time ranges",
+    "Combo-products", "Autocollections", "Daylight saving zone", "KIVO UI"};
+
+TEST_F(GuiTest, StartsEmptyWithTheFixedTabsOnTheMachinePage) {
+  make_window();
+  EXPECT_EQ(tab_titles(), kFixedTabs);
+  EXPECT_EQ(window->open_page_number(), kMachinePage);
+  EXPECT_FALSE(window->state().modified);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Settings of Mervik VM v.0.01.16");
+}
+
+TEST_F(GuiTest, WithoutTimeZonesNoDaylightSavingTab) {
+  zones.entries.clear();
+  make_window();
+  std::vector<std::string> titles = tab_titles();
+  EXPECT_EQ(std::count(titles.begin(), titles.end(), "Daylight saving zone"), 0);
+  EXPECT_EQ(titles.size(), kFixedTabs.size() - 1);
+}
+
+TEST_F(GuiTest, OpenedFileGivesTheTabOrderOfItsLayout) {
+  make_window();
+  std::string path = write_file("layout11.DTS", 0x11);
+  dialogs->file_names.push_back(QString::fromStdString(path));
+  window->open_file();
+  std::vector<std::string> expected = kFixedTabs;
+  for (const char* t : {"Snack 1", "Snack 1 Cool./temp.", "Coffee 1", "Coffee 1 temp.", "Coffee 1 clean",
+                        "Coffee 1 cooler", "Coffee 1 spdup", "Snack 1 Plan.", "Coffee 1 Plan.", "Coffee 1 Recipes"})
+    expected.push_back(t);
+  EXPECT_EQ(tab_titles(), expected);
+  EXPECT_EQ(dialogs->texts().back(), "File successfully loaded");
+  EXPECT_EQ(window->windowTitle().toStdString(), "Settings of Mervik VM v.0.01.16 (file layout11.DTS)");
+  EXPECT_FALSE(window->state().modified);
+}
+
+TEST_F(GuiTest, LoadingTwoSnackSectionsKeepsTheMachinePageOpen) {
+  make_window();
+  Page* vm_page = window->open_page();
+  dialogs->file_names.push_back(QString::fromStdString(write_file("two_snacks.DTS", 0x02)));
+  window->open_file();
+  std::vector<std::string> titles = tab_titles();
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Snack 2"), titles.end());
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Snack 2 Plan."), titles.end());
+  EXPECT_EQ(window->open_page(), vm_page);  // the same page, reloaded, not re-created
+  EXPECT_EQ(selected_tab_page(), kMachinePage);
+  auto* machine = static_cast<MachinePage*>(window->open_page());
+  EXPECT_EQ(machine->snacks()->value(), 2);
+}
+
+TEST_F(GuiTest, PageWithABadAmountRefusesToBeLeft) {
+  make_window();
+  click_tab(3);  // Cash
+  ASSERT_EQ(window->open_page_number(), 3);
+  auto* page = static_cast<MoneyTestPage*>(window->open_page());
+  page->money->check()->setChecked(true);
+  page->money->edit()->setText("1.234");
+  click_tab(1);
+  EXPECT_EQ(window->open_page(), page);
+  EXPECT_EQ(selected_tab_page(), 3);
+  ASSERT_FALSE(dialogs->boxes.empty());
+  EXPECT_EQ(dialogs->boxes.back().text, "Max. credit error. Too much digits after the decimal point.");
+  EXPECT_EQ(dialogs->boxes.back().caption, "Error");
+  // Every document command stops there too.
+  size_t shown = dialogs->boxes.size();
+  window->new_empty();
+  EXPECT_EQ(dialogs->boxes.size(), shown + 1);  // the same message, no question
+  page->money->edit()->setText("12.5");
+  click_tab(1);
+  EXPECT_EQ(window->open_page_number(), 1);
+  EXPECT_EQ(window->document().machine.currency_code, 1250u);
+}
+
+TEST_F(GuiTest, SaveNeedsAPathAndChanges) {
+  make_window();
+  QAction* save = window->action(MainWindow::kSave);
+  emit window->file_menu()->aboutToShow();
+  EXPECT_FALSE(save->isEnabled());  // neither path nor change
+  window->state().modified = true;
+  emit window->file_menu()->aboutToShow();
+  EXPECT_FALSE(save->isEnabled());  // a change, but no path
+  window->save();
+  EXPECT_EQ(dialogs->save_dialogs_shown, 0);
+
+  dialogs->file_names.push_back(QString::fromStdString(write_file("C1234567.DTS", 0x11)));
+  window->open_file();
+  emit window->file_menu()->aboutToShow();
+  EXPECT_FALSE(save->isEnabled());  // a path, but no change
+  window->save();
+  EXPECT_EQ(dialogs->save_dialogs_shown, 0);
+
+  window->state().modified = true;
+  emit window->file_menu()->aboutToShow();
+  EXPECT_TRUE(save->isEnabled());
+  dialogs->save_scripts.push_back({SaveScript::Keep});
+  window->save();
+  EXPECT_EQ(dialogs->save_dialogs_shown, 1);  // the save dialog comes with every Save
+  EXPECT_FALSE(window->state().modified);
+}
+
+TEST_F(GuiTest, SaveAsUppercasesTheVmNumberUpToTheFirstOtherCharacter) {
+  make_window();
+  std::strcpy(window->document().machine.vm_number, "ab-cd");
+  window->save_as();  // the file chooser is cancelled
+  EXPECT_STREQ(window->document().machine.vm_number, "AB-cd");
+  EXPECT_EQ(dialogs->last_file_title.toStdString(), "Saving configuration file");
+  ASSERT_EQ(dialogs->last_filters.size(), 2);
+  EXPECT_TRUE(dialogs->last_filters[0].startsWith("For specific VM"));
+
+  std::strcpy(window->document().machine.vm_number, "ab12");
+  window->save_as();
+  EXPECT_STREQ(window->document().machine.vm_number, "AB12");
+  ASSERT_EQ(dialogs->last_filters.size(), 3);
+  EXPECT_EQ(dialogs->last_filters[0].toStdString(), "For VM AB12 (C000AB12.DTS)");
+  EXPECT_TRUE(dialogs->last_filters[2].startsWith("For all VMs (CONF_GEN*.DTS"));
+}
+
+TEST_F(GuiTest, ExitWithUnsavedChangesAnsweredNoKeepsEverything) {
+  make_window();
+  window->show();
+  auto* machine = static_cast<MachinePage*>(window->open_page());
+  machine->vm_number_box()->setChecked(true);
+  machine->vm_number()->setText("123");
+  ASSERT_TRUE(window->state().modified);
+  dialogs->yes_no.push_back(false);
+  EXPECT_FALSE(window->close());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->open_page(), machine);
+  EXPECT_EQ(machine->vm_number()->text(), "123");
+  EXPECT_TRUE(window->state().modified);
+  EXPECT_EQ(dialogs->texts().back(),
+            "Warning! There are unsaved changes in the file. Are you sure that you want to close program without saving?");
+  dialogs->yes_no.push_back(true);
+  EXPECT_TRUE(window->close());
+  EXPECT_EQ(window->open_page(), nullptr);
+  EXPECT_STREQ(window->document().machine.vm_number, "");  // Cancel stores nothing
+}
+
+TEST_F(GuiTest, FailedOpenLeavesTheDocumentAlone) {
+  make_window();
+  dialogs->file_names.push_back(QString::fromStdString(write_file("C0000001.DTS", 0x11)));
+  window->open_file();
+  window->state().modified = true;
+  std::strcpy(window->document().machine.vm_number, "KEEP");
+  window->open_page()->reload();
+  ASSERT_TRUE(window->open_page()->commit());  // what the page holds is what the document holds
+  auto before = std::make_unique<SettingsRecord>(window->document());
+  std::u16string path_before(wide_view(window->state().current_path, 1024));
+
+  // A file that cannot be opened.
+  dialogs->file_names.push_back(QString::fromStdString((dir / "missing.DTS").string()));
+  dialogs->yes_no.push_back(true);  // yes, drop the unsaved changes
+  window->open_file();
+  EXPECT_EQ(dialogs->texts().back(), "Cannot open file");
+  // A file the reader gives up on (the user answers No to its question).
+  std::ofstream(dir / "broken.DTS") << "garbage\r\n";
+  dialogs->file_names.push_back(QString::fromStdString((dir / "broken.DTS").string()));
+  dialogs->yes_no = {true, false, false, false};
+  dialogs->yes_no_cancel = {Answer::Cancel};
+  window->open_file();
+
+  EXPECT_TRUE(window->document() == *before);
+  EXPECT_EQ(std::u16string(wide_view(window->state().current_path, 1024)), path_before);
+  EXPECT_TRUE(window->state().modified);
+  EXPECT_NE(dialogs->texts().back(), "File successfully loaded");
+}
+
+TEST_F(GuiTest, OpenAskedAboutUnsavedChangesStopsOnNo) {
+  make_window();
+  window->state().modified = true;
+  dialogs->yes_no.push_back(false);
+  dialogs->file_names.push_back(QString::fromStdString(write_file("C0000002.DTS", 0x11)));
+  window->open_file();
+  EXPECT_EQ(dialogs->texts().back(),
+            "Warning! There are unsaved changes in the file. Do you really want to exit without saving them?");
+  EXPECT_EQ(dialogs->file_names.size(), 1u);  // the chooser never opened
+  EXPECT_EQ(window->document().machine.section_layout, 0);
+}
+
+TEST_F(GuiTest, MergeKeepsPathAndTitleAndMarksModified) {
+  make_window();
+  dialogs->file_names.push_back(QString::fromStdString(write_file("C0000003.DTS", 0x01)));
+  window->open_file();
+  QString title = window->windowTitle();
+  dialogs->file_names.push_back(QString::fromStdString(write_file("other.DTS", 0x10)));
+  window->merge_file();
+  EXPECT_EQ(dialogs->texts().back(), "File successfully merged");
+  EXPECT_EQ(window->windowTitle(), title);
+  EXPECT_TRUE(window->state().modified);
+  EXPECT_EQ(dialogs->last_file_title.toStdString(), "Merging configuration file");
+}
+
+TEST_F(GuiTest, CommandLineFileIsLoadedSilently) {
+  make_window();
+  window->open_command_line(QString::fromStdString(write_file("C7654321.DTS", 0x11)));
+  EXPECT_TRUE(dialogs->boxes.empty());
+  EXPECT_EQ(window->windowTitle().toStdString(), "Settings of Mervik VM v.0.01.16 (file C7654321.DTS)");
+  EXPECT_EQ(window->tab_bar()->count(), 29);
+  // Unreadable, and too long, arguments are ignored without a word.
+  window->open_command_line(QString::fromStdString((dir / "none.DTS").string()));
+  window->open_command_line(QString(1024, 'a'));
+  EXPECT_TRUE(dialogs->boxes.empty());
+  EXPECT_EQ(window->tab_bar()->count(), 29);
+}
+
+TEST_F(GuiTest, NewEmptyClearsPathAndDocument) {
+  make_window();
+  dialogs->file_names.push_back(QString::fromStdString(write_file("C0000004.DTS", 0x11)));
+  window->open_file();
+  window->new_empty();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Settings of Mervik VM v.0.01.16");
+  EXPECT_EQ(window->document().machine.section_layout, 0);
+  EXPECT_EQ(tab_titles(), kFixedTabs);
+}
+
+TEST_F(GuiTest, LanguageSwitchRedoesMenuTabsTitleAndPage) {
+  make_window();
+  Page* before = window->open_page();
+  window->switch_language(kLangRussian);
+  EXPECT_EQ(window->tab_bar()->tabText(1).toStdString(), "Платежи");
+  EXPECT_EQ(window->windowTitle().toStdString(), "Настройки торгового автомата Mervik v.0.01.16");
+  EXPECT_NE(window->open_page(), before);  // made again in Russian
+  EXPECT_EQ(window->file_menu()->title().toStdString(), "&Файл");
+  EXPECT_TRUE(window->action(MainWindow::kRussian)->isChecked());
+  EXPECT_EQ(store->read_binary("Language"), (std::vector<uint8_t>{0x19, 0x04}));
+  window->switch_language(kLangGerman);
+  EXPECT_EQ(window->tab_bar()->tabText(1).toStdString(), "Zahlungen");
+  ui_language().set(kLangEnglish);
+}
+
+TEST_F(GuiTest, LanguageSwitchKeepsAPageWithABadValue) {
+  make_window();
+  click_tab(3);
+  auto* page = static_cast<MoneyTestPage*>(window->open_page());
+  page->money->check()->setChecked(true);
+  page->money->edit()->setText("1..2");
+  window->switch_language(kLangFrench);
+  EXPECT_EQ(window->open_page(), page);  // kept in the old language
+  EXPECT_EQ(window->tab_bar()->tabText(1).toStdString(), "Paiements");
+  EXPECT_EQ(dialogs->boxes.back().text, "Max. credit : erreur. Un seul point décimal est autorisé.");
+  ui_language().set(kLangEnglish);
+}
+
+TEST_F(GuiTest, LargePageScrollsInASmallWindow) {
+  make_window();
+  window->resize(400, 300);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(window->page_area()->horizontalScrollBar()->isVisible() ||
+              window->page_area()->verticalScrollBar()->isVisible());
+  window->resize(1600, 1000);
+  QApplication::processEvents();
+  EXPECT_FALSE(window->page_area()->verticalScrollBar()->isVisible());
+  window->state().modified = false;
+}
+
+}  // namespace
+}  // namespace mervik::test
