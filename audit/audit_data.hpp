@@ -170,7 +170,7 @@ enum : uint8_t {
 inline constexpr uint8_t kRouteCashbox = 1, kRouteTube = 2;
 
 inline constexpr size_t kCoinEntries = 16, kBillEntries = 16, kTubes = 16, kRecyclerPositions = 16;
-inline constexpr size_t kSnackCells = 128;      // row * 16 + column - 16, rows 1-8, columns 0-B
+inline constexpr size_t kSnackCellSlots = 128;      // row * 16 + column - 16, rows 1-8, columns 0-B
 inline constexpr size_t kCoffeeSelections = 32;  // selection 1-32 at 0-31
 inline constexpr size_t kVirtualProducts = 5;    // B1 to B4 at 0-3, T at 4
 inline constexpr size_t kEventCount = 242;
@@ -244,7 +244,7 @@ struct AuditData {
   BillEntry bills[kBillEntries];
   Counters<recycler::kCount> recycler[kRecyclerPositions];
 
-  ProductEntry snack[2][kSnackCells];
+  ProductEntry snack[2][kSnackCellSlots];
   ProductEntry coffee[2][kCoffeeSelections];
   ProductEntry virtual_products[kVirtualProducts];
 

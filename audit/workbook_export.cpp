@@ -589,8 +589,8 @@ void WorkbookWriter::write() {
   common_sheet();
   coins_sheet();
   bills_sheet();
-  if (d_.snack_sections >= 1) product_sheet(wb::sheet[5], d_.snack[0], kSnackCells, 0);
-  if (d_.snack_sections == 2) product_sheet(wb::sheet[6], d_.snack[1], kSnackCells, 0);
+  if (d_.snack_sections >= 1) product_sheet(wb::sheet[5], d_.snack[0], kSnackCellSlots, 0);
+  if (d_.snack_sections == 2) product_sheet(wb::sheet[6], d_.snack[1], kSnackCellSlots, 0);
   if (d_.coffee_sections >= 1) product_sheet(wb::sheet[7], d_.coffee[0], kCoffeeSelections, 1);
   if (d_.coffee_sections == 2) product_sheet(wb::sheet[8], d_.coffee[1], kCoffeeSelections, 1);
   if (d_.virtual_present) product_sheet(wb::sheet[9], d_.virtual_products, kVirtualProducts, 2);

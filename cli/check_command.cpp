@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
+#include "audit/audit_reader.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/config_cli_messages.hpp"
@@ -23,13 +25,13 @@ constexpr std::string_view kUsage = "check [--lang ru|en|de|fr] [--strict] FILE.
 enum class CheckResult { Clean, Questions, NotOpened, NotChecked };
 
 // ---- Audit files -----------------------------------------------------------
-// Reads an audit file with the audit reader, asking `prompter`. Until the audit
-// reader is wired in here, the file is reported as not checked by this command.
+// Reads an audit file with the audit reader, asking `prompter`.
 CheckResult check_audit_file(const std::string& path, int fd, FilePrompter& prompter, const Context& context) {
-  (void)fd;
-  (void)prompter;
-  std::printf("%s\n", format_message(msg::cli_audit_not_checked, context.language_index, {{MessageArg(path)}}).c_str());
-  return CheckResult::NotChecked;
+  (void)path;
+  (void)context;
+  auto data = std::make_unique<AuditData>();  // large: not on the stack
+  load_audit(fd, prompter, *data);
+  return prompter.questions() == 0 ? CheckResult::Clean : CheckResult::Questions;
 }
 // ---------------------------------------------------------------------------
 
