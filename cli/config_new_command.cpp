@@ -8,21 +8,10 @@
 
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
+#include "cli/config_new_messages.hpp"
 #include "common/message.hpp"
 #include "configurator/dts/atomic_save.hpp"
 #include "configurator/model/defaults.hpp"
-
-namespace mervik::msg {
-
-inline constexpr Message cli_new_kind{
-    "Укажите ровно один из параметров --defaults и --empty.",
-    "Give exactly one of --defaults and --empty.",
-    "Geben Sie genau eine der Optionen --defaults und --empty an.",
-    "Indiquez exactement une des options --defaults et --empty."};
-
-inline constexpr const Message* config_new_messages[] = {&cli_new_kind};
-
-}  // namespace mervik::msg
 
 namespace mervik::cli {
 
