@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ ProcessResult run_mervik(const std::vector<std::string>& args, const fs::path& d
     std::vector<char*> argv{const_cast<char*>(MERVIK_CLI_PATH)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    setenv("LANG", "C", 1);
+    setenv("LC_ALL", "C", 1);  // English messages whatever the caller's locale
     execv(MERVIK_CLI_PATH, argv.data());
     _exit(127);
   }
@@ -94,6 +95,45 @@ TEST_F(AuditExportCommand, FailuresLeaveTheOldFileAndSayWhy) {
     EXPECT_EQ(mervik::test::read_file(out_), "old");
     EXPECT_EQ(leftovers(), std::vector<std::string>{});
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AuditCheckCommand, ListsTheAuditReadersQuestions) {
+  const fs::path dir = fs::temp_directory_path() / ("mervik-check-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path out = dir / "stdout.txt";
+  auto check = [&](const std::vector<std::string>& files) {
+    std::vector<std::string> args = {"check"};
+    args.insert(args.end(), files.begin(), files.end());
+    pid_t pid = fork();
+    if (pid == 0) {
+      FILE* f = std::freopen(out.c_str(), "w", stdout);
+      (void)f;
+      std::vector<char*> argv{const_cast<char*>(MERVIK_CLI_PATH)};
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      setenv("LC_ALL", "C", 1);
+      execv(MERVIK_CLI_PATH, argv.data());
+      _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, mervik::test::read_file(out));
+  };
+  const std::string clean = mervik::test::data_path("audit/every_record.DTS");
+  auto [status, text] = check({clean});
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(text, clean + ": ok\n");
+  const std::string rhevendors = mervik::test::data_path("realworld/rhevendors.DTS");
+  std::tie(status, text) = check({rhevendors});
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(text.find(rhevendors + ": SE01 field does not match with lines number. Do you want to continue file loading?\n"),
+            std::string::npos)
+      << text;
+  fs::remove_all(dir);
 }
 
 }  // namespace
