@@ -18,6 +18,8 @@
 
 #include "common/display_charset.hpp"
 #include "configurator/dts/config_reader.hpp"
+#include "configurator/model/defaults.hpp"
+#include "configurator/model/section_copy.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/page_table.hpp"
 #include "configurator/shell/program_settings.hpp"
@@ -48,8 +50,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
       document_(std::make_unique<SettingsRecord>()),
       working_copy_(std::make_unique<SettingsRecord>()),
       context_{*document_, state_, dialogs_, this} {
-  make_empty_record(*document_);
-  make_empty_record(*working_copy_);
+  reset_to_empty(*document_);
+  reset_to_empty(*working_copy_);
   context_.rebuild_tabs = [this] { rebuild_tabs(); };
   context_.select_page_tab = [this](int page) { select_page_tab(page); };
 
@@ -111,8 +113,6 @@ void MainWindow::build_menu() {
   add(file_menu_, kMerge, m::menu_merge, &MainWindow::merge_file);
   add(file_menu_, kSave, m::menu_save, &MainWindow::save);
   add(file_menu_, kSaveAs, m::menu_save_as, &MainWindow::save_as);
-  action(kNewDefaults)->setEnabled(model_operations_available());
-  action(kCopy)->setEnabled(model_operations_available());
   connect(file_menu_, &QMenu::aboutToShow, this, &MainWindow::update_file_menu);
 
   QMenu* settings = menuBar()->addMenu(qtext(m::menu_settings));
@@ -167,18 +167,11 @@ void MainWindow::epilogue() {
   update_file_menu();
 }
 
-// Until the settings model offers its defaults and section copy, the two menu
-// items stay disabled.
-bool MainWindow::model_operations_available() { return false; }
-void MainWindow::apply_defaults() {}
-void MainWindow::apply_copy(const CopyRequest&) {}
-
 void MainWindow::new_defaults() {
-  if (!model_operations_available()) return;
   if (!prologue(&m::unsaved_lose)) return;
   set_current_path(state_, u"");
   update_title();
-  apply_defaults();
+  reset_to_defaults(*document_, ui_language().language_index);
   state_.modified = false;
   epilogue();
 }
@@ -187,17 +180,18 @@ void MainWindow::new_empty() {
   if (!prologue(&m::unsaved_lose)) return;
   set_current_path(state_, u"");
   update_title();
-  make_empty_record(*document_);
+  reset_to_empty(*document_);
   state_.modified = false;
   epilogue();
 }
 
 void MainWindow::master_slave_copy() {
-  if (!model_operations_available()) return;
   if (!prologue(&m::unsaved_copy)) return;
   std::optional<CopyRequest> request = dialogs_.ask_copy(this);
   if (!request || (!request->snack && !request->hot)) return;
-  apply_copy(*request);
+  // Snack first, then hot, in the chosen direction.
+  if (request->snack) copy_snack_section(*document_, static_cast<unsigned>(request->from), static_cast<unsigned>(request->to));
+  if (request->hot) copy_hot_section(*document_, static_cast<unsigned>(request->from), static_cast<unsigned>(request->to));
   state_.modified = true;
   epilogue();
   dialogs_.inform(this, qtext(m::caption_ok), qtext(m::settings_copied), BoxIcon::Information);

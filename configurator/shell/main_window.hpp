@@ -83,10 +83,6 @@ class MainWindow : public QMainWindow {
   void open_page_for(int number);
   void close_page();
   void layout_page();
-  // Reset to defaults and the section copy come from the settings model.
-  static bool model_operations_available();
-  void apply_defaults();
-  void apply_copy(const CopyRequest& request);
   bool load_into_working_copy(const QString& path, bool reset, bool silent);
   QStringList open_filters() const;
 

@@ -271,3 +271,73 @@ TEST_F(GuiTest, LargePageScrollsInASmallWindow) {
 
 }  // namespace
 }  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+TEST_F(GuiTest, NewDefaultsGivesOneSnackAndOneHotSection) {
+  make_window();
+  window->state().modified = true;
+  window->new_defaults();
+  EXPECT_EQ(dialogs->texts().back(),
+            "Warning! There are unsaved changes in the file. Do you really want to exit without saving them?");
+  EXPECT_EQ(window->document().machine.section_layout, 0x11);
+  EXPECT_EQ(window->tab_bar()->count(), 29);
+  EXPECT_FALSE(window->state().modified);
+  EXPECT_EQ(std::u16string(wide_view(window->document().products.hot_cells[0][0].name, 21)), u"Espresso");
+  // The machine page shows the new document.
+  auto* machine = static_cast<MachinePage*>(window->open_page());
+  EXPECT_EQ(machine->hots()->value(), 1);
+  EXPECT_EQ(machine->greeting()->text(), "MERVIK");
+}
+
+TEST_F(GuiTest, MasterSlaveCopyFollowsTheDialog) {
+  make_window();
+  window->new_defaults();
+  SettingsRecord& doc = window->document();
+  doc.snack.fail_limit_vm[0] = 11;
+  doc.snack.fail_limit_vm[1] = 22;
+  doc.products.hot_cells[1][0].name[0] = u'X';
+
+  // Cancel, and OK with nothing to copy: nothing happens.
+  dialogs->copy_answer.reset();
+  window->master_slave_copy();
+  dialogs->copy_answer = CopyRequest{false, false, 0, 1};
+  window->master_slave_copy();
+  EXPECT_FALSE(window->state().modified);
+  EXPECT_TRUE(dialogs->boxes.empty());
+
+  // From 2 to 1, coffee only: the snack settings stay.
+  dialogs->copy_answer = CopyRequest{false, true, 1, 0};
+  window->master_slave_copy();
+  EXPECT_EQ(doc.snack.fail_limit_vm[0], 11u);
+  EXPECT_EQ(doc.products.hot_cells[0][0].name[0], u'X');
+  EXPECT_TRUE(window->state().modified);
+  EXPECT_EQ(dialogs->texts().back(), "Settings successfully copied.");
+
+  // With unsaved changes the user is asked first.
+  dialogs->yes_no.push_back(true);
+  dialogs->copy_answer = CopyRequest{true, false, 0, 1};
+  window->master_slave_copy();
+  EXPECT_EQ(dialogs->boxes[dialogs->boxes.size() - 2].text,
+            "Attention! There are unsaved changes in the file. Some of them can be overwrited with copy operation. "
+            "Would you like to continue?");
+  EXPECT_EQ(doc.snack.fail_limit_vm[1], 11u);
+}
+
+TEST_F(GuiTest, CopyDialogStartsWithBothBoxesFromOneToTwo) {
+  CopyDialog dialog;
+  EXPECT_TRUE(dialog.snack_box()->isChecked());
+  EXPECT_TRUE(dialog.hot_box()->isChecked());
+  EXPECT_TRUE(dialog.one_to_two()->isChecked());
+  dialog.two_to_one()->setChecked(true);
+  dialog.snack_box()->setChecked(false);
+  CopyRequest r = dialog.request();
+  EXPECT_FALSE(r.snack);
+  EXPECT_TRUE(r.hot);
+  EXPECT_EQ(r.from, 1);
+  EXPECT_EQ(r.to, 0);
+}
+
+}  // namespace
+}  // namespace mervik::test
