@@ -157,10 +157,11 @@ bool parse_record(LoadContext& ctx) {
 
 // ---- HOTCLEAN ----
 
-template <class Record>
-auto* soluble_base(Record& r, unsigned soluble) {
-  return reinterpret_cast<std::conditional_t<std::is_const_v<Record>, const unsigned char, unsigned char>*>(&r) +
-         (soluble - 1) * kSolubleStride;
+// The base from which the HOTCLEAN table reaches soluble 1..6 (of a const record too).
+template <class Settings>
+auto* soluble_base(Settings& r, unsigned soluble) {
+  using Byte = std::conditional_t<std::is_const_v<Settings>, const unsigned char, unsigned char>;
+  return reinterpret_cast<Byte*>(&r) + (soluble - 1) * kSolubleStride;
 }
 
 bool parse_hotclean(LoadContext& ctx) {
