@@ -23,7 +23,10 @@ namespace mervik::test {
 
 class RecordGenerator {
  public:
-  explicit RecordGenerator(uint32_t seed) : rng_(seed) { make_empty_record(empty_); }
+  // `set_percent`: how many of the fields are set; the rest stay "don't change".
+  explicit RecordGenerator(uint32_t seed, int set_percent = 75) : rng_(seed), set_percent_(set_percent) {
+    make_empty_record(empty_);
+  }
 
   SettingsRecord make() {
     SettingsRecord r = empty_;
@@ -65,8 +68,7 @@ class RecordGenerator {
   int64_t draw(int64_t low, int64_t high) { return std::uniform_int_distribution<int64_t>(low, high)(rng_); }
   uint64_t draw64() { return std::uniform_int_distribution<uint64_t>()(rng_); }
   bool chance(int percent) { return draw(0, 99) < percent; }
-  // Three of four fields are set, the rest stay "don't change".
-  bool set() { return chance(75); }
+  bool set() { return chance(set_percent_); }
 
   // 8-bit text: printable, with the characters that travel escaped among them.
   std::string text8(size_t min, size_t max) {
@@ -288,6 +290,7 @@ class RecordGenerator {
   }
 
   std::mt19937 rng_;
+  int set_percent_;
   SettingsRecord empty_;
 };
 
