@@ -233,11 +233,26 @@ TEST(WorkbookInCalc, EverySheetArrivesWithNumbersAndCyrillic) {
   const auto* fw = find_row(vm, "Версия ПО монетоприёмника");
   ASSERT_NE(fw, nullptr);
   EXPECT_EQ((*fw)[1], "3.1");
+  const auto& coins = sheets.at("Монеты");
+  ASSERT_GE(coins.size(), 2u);
+  ASSERT_GE(coins[1].size(), 16u);  // the tube rows are one cell wider
+  EXPECT_EQ(std::vector<std::string>(coins[1].begin(), coins[1].begin() + 16), (std::vector<std::string>{"0", "0.5", "\"туба\"", "\"полна\"", "11", "14", "12", "15", "13",
+                                                "16", "31", "33", "32", "34", "41", "42"}));
+  const auto* filled = find_row(coins, "Загружено");
+  ASSERT_NE(filled, nullptr);
+  EXPECT_EQ((*filled)[1], "201");
+  const auto& current = sheets.at("Текущие данные");
+  const auto* file_date = find_row(current, "Дата файла аудита");
+  ASSERT_NE(file_date, nullptr);
+  EXPECT_EQ((*file_date)[1], "\"27 ноя 23, 10:11.00\"");
   const auto& errors = sheets.at("Ошибки");
   const auto* snack_link = find_row(errors, "Снек 1: нет связи");
   ASSERT_NE(snack_link, nullptr);
   EXPECT_EQ((*snack_link)[2], "5");
   EXPECT_EQ((*snack_link)[3], "\"АКТУАЛЬНО\"");
+  const auto* printer = find_row(errors, "Ошибка принтера");
+  ASSERT_NE(printer, nullptr);
+  EXPECT_EQ(*printer, (std::vector<std::string>{"\"Ошибка принтера\"", "\"-НЕТ ДАННЫХ-\"", "3", "\"устарело\""}));
 }
 
 }  // namespace
