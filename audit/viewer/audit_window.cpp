@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -34,6 +35,8 @@ AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const 
   tabs_->setUsesScrollButtons(true);
   scroll_ = new QScrollArea(central);
   scroll_->setWidgetResizable(true);
+  scroll_->horizontalScrollBar()->setSingleStep(10);
+  scroll_->verticalScrollBar()->setSingleStep(10);
   layout->addWidget(tabs_);
   layout->addWidget(scroll_, 1);
   setCentralWidget(central);
@@ -136,6 +139,7 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
   bool ok = load_audit(fd, prompter, *loaded);
   ::close(fd);
   if (!ok) return false;
+  delete scroll_->takeWidget();  // a product page refers to the record it shows
   data_ = std::move(loaded);
   file_name_ = QString::fromStdString(std::string(file_name_part(path.toStdString())));
   retitle();

@@ -3,21 +3,23 @@
 #include <QApplication>
 #include <QFile>
 #include <cstring>
+#include <string>
 
 #include "audit/viewer/audit_window.hpp"
 #include "audit/viewer/viewer_dialogs.hpp"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // The argument is a file path and nothing else: Qt sees only the program name, so a
+  // file called "-style" or "-reverse" is opened, not taken as an option.
+  std::string path = argc > 1 ? argv[1] : "";
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
+
   mervik::QtViewerDialogs dialogs;
   mervik::SettingsStore store(mervik::viewer_store_path());
-  mervik::ViewerLanguage language = mervik::load_viewer_language(store, dialogs);
-  mervik::AuditWindow window(language, dialogs, store);
-  // The path as given, 1 to 1023 bytes; a longer one is no path of ours.
-  if (argc > 1) {
-    size_t length = std::strlen(argv[1]);
-    if (length >= 1 && length <= 1023) window.load_file(QFile::decodeName(argv[1]), false);
-  }
+  mervik::AuditWindow window(mervik::load_viewer_language(store, dialogs), dialogs, store);
+  // A path of 1 to 1023 bytes, loaded without the success message.
+  if (!path.empty() && path.size() <= 1023) window.load_file(QFile::decodeName(path.c_str()), false);
   window.show();
   return app.exec();
 }
