@@ -102,6 +102,7 @@ inline void clear_to_dont_change(HotSettings& h) {
 // options, cleaning schedule and recipes. The drinks' product cells live with the
 // other product cells.
 inline void copy_section(HotSettings& h, unsigned from, unsigned to) {
+  if (from == to || from > 1 || to > 1) return;  // only the two sections, never onto itself
   std::memcpy(h.cleaning_schedule[to], h.cleaning_schedule[from], sizeof h.cleaning_schedule[0]);
   std::memcpy(h.recipes[to], h.recipes[from], sizeof h.recipes[0]);
   // Apart from the two tables every member is a [2] array of one element type: copy

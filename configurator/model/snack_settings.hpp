@@ -84,6 +84,7 @@ inline void clear_to_dont_change(SnackSettings& s) {
 
 // Copies every setting of snack section `from` onto section `to` (indexes 0 and 1).
 inline void copy_section(SnackSettings& s, unsigned from, unsigned to) {
+  if (from == to || from > 1 || to > 1) return;  // only the two sections, never onto itself
   // Every member is a [2] array of one element type, so the structure is a sequence
   // of pairs: copy element `from` of each pair onto element `to`.
   static_assert(offsetof(SnackSettings, pickup_timeout) == 6 * 8 && offsetof(SnackSettings, optosensor) == 6 * 8 + 4 &&
