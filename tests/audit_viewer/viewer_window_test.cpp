@@ -340,6 +340,35 @@ TEST_F(ViewerWindow, ListsHaveGridRowSelectionFittedColumnsAndFollowTheWindow) {
   }
 }
 
+// The machines' own files open through the Open command, their questions answered
+// Yes, and every tab shows a page.
+TEST_F(ViewerWindow, RealWorldFilesOpenAndEveryTabShows) {
+  auto w = start();
+  struct Case {
+    const char* name;
+    bool coins;  // the file reports its coins (CA11)
+  } cases[] = {{"animo.DTS", false}, {"animo2.DTS", false}, {"rhevendors.DTS", true}, {"sielaff.DTS", true}};
+  for (auto [name, has_coins] : cases) {
+    SCOPED_TRACE(name);
+    dialogs_.shown.clear();
+    dialogs_.open_paths = {QString::fromStdString(test::data_path(std::string("realworld/") + name))};
+    w->open_command();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    EXPECT_EQ(dialogs_.shown.back().text, "File opened successfully");
+    EXPECT_EQ(w->windowTitle(), QString("Mervik VM audit (file %1)").arg(name));
+    for (int i = 0; i < w->tab_bar()->count(); ++i) {
+      w->tab_bar()->setCurrentIndex(i);
+      ASSERT_NE(w->current_page(), nullptr) << i;
+      if (auto* list = dynamic_cast<ListPage*>(w->current_page()))
+        EXPECT_EQ(list->view()->model()->columnCount(), static_cast<int>(list->list().headers.size()));
+    }
+    w->tab_bar()->setCurrentIndex(3);  // Coins
+    auto* coins = dynamic_cast<ListPage*>(w->current_page());
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->view()->model()->rowCount() > 0, has_coins);
+  }
+}
+
 TEST(ViewerMessages, TableIsComplete) { test::expect_complete_table(msg::viewer::viewer_messages); }
 
 }  // namespace
