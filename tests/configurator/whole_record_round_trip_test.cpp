@@ -3,6 +3,7 @@
 #include <set>
 
 #include "configurator/model/defaults.hpp"
+#include "tests/common/test_support.hpp"
 #include "tests/configurator/config_test_support.hpp"
 #include "tests/configurator/record_generator.hpp"
 
@@ -155,6 +156,39 @@ TEST(WholeRecord, GeneratorReachesEveryField) {
   std::string list;
   for (const std::string& s : missed) list += s + " ";
   EXPECT_TRUE(missed.empty()) << "record bytes never set: " << list;
+}
+
+}  // namespace
+}  // namespace mervik
+
+namespace mervik {
+namespace {
+
+// MC5 lines without their sequence numbers.
+std::vector<std::string> bodies(const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& line : test::lines_of(text))
+    if (line.rfind("MC5*", 0) == 0)
+      out.push_back(line.substr(line.find('*', 4)));
+    else if (line.rfind("G85", 0) != 0 && line.rfind("SE", 0) != 0)
+      out.push_back(line);
+  return out;
+}
+
+// A file with every record, the modem lines this version only reads among them.
+TEST(WholeRecord, FileWithEveryRecordLoadsAndSavesAlike) {
+  const std::string text = test::read_file(test::data_path("configurator/every_record.DTS"));
+  ScriptedPrompter prompter;
+  SettingsRecord r{};
+  ASSERT_TRUE(test::load_text(text, prompter, r));
+  EXPECT_TRUE(prompter.asked().empty()) << prompter.texts()[0];
+  EXPECT_STREQ(r.communication.access_point, "internet.example");
+  EXPECT_EQ(r.communication.server_ports[kGprsServer2], 10101u);
+  std::vector<std::string> expected;
+  for (const std::string& body : bodies(text))
+    if (body.rfind("*GPRS*1*", 0) != 0 && body.rfind("*GPRS*2*", 0) != 0 && body.rfind("*GPRS*3*", 0) != 0)
+      expected.push_back(body);
+  EXPECT_EQ(bodies(test::write_to_string(r)), expected);
 }
 
 }  // namespace
