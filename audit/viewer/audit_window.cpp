@@ -14,6 +14,7 @@
 #include "audit/audit_reader.hpp"
 #include "audit/viewer/page_widgets.hpp"
 #include "audit/viewer/viewer_dialogs.hpp"
+#include "audit/viewer/viewer_icon.hpp"
 #include "audit/viewer/viewer_messages.hpp"
 #include "audit/workbook_file.hpp"
 
@@ -40,7 +41,7 @@ AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const 
   layout->addWidget(tabs_);
   layout->addWidget(scroll_, 1);
   setCentralWidget(central);
-  setWindowIcon(QIcon::fromTheme("mervik"));
+  setWindowIcon(viewer_icon());
   resize(1200, 700);
 
   build_menu();
