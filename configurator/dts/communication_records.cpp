@@ -378,9 +378,9 @@ constexpr RecordHandler kHandlers[] = {
     {"UI_KV_UI", parse_record<kKvUi>},
 };
 
-constexpr RecordTable kTables[] = {
-    {&kEva}, {&kPeriph}, {&kLan0}, {&kLan5}, {&kSbercard}, {&kCardMessages[0]}, {&kCardMessages[1]},
-    {&kCardMessages[2]}, {&kCardMessages[3]}, {&kGprs0}, {&kPrinter1}, {&kKvSystem}, {&kKvUi},
+constexpr const Record* kTables[] = {
+    &kEva, &kPeriph, &kLan0, &kLan5, &kSbercard, &kCardMessages[0], &kCardMessages[1],
+    &kCardMessages[2], &kCardMessages[3], &kGprs0, &kPrinter1, &kKvSystem, &kKvUi,
 };
 
 }  // namespace
@@ -406,6 +406,6 @@ bool write_mobile_payment_records(RecordWriter& w, const SettingsRecord& r) {
 
 std::span<const RecordHandler> communication_record_handlers() { return kHandlers; }
 
-std::span<const RecordTable> communication_record_tables() { return kTables; }
+std::span<const Record* const> communication_record_tables() { return kTables; }
 
 }  // namespace mervik::config

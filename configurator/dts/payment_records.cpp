@@ -325,8 +325,8 @@ constexpr RecordHandler kHandlers[] = {
     {"EXTCARD", parse_record<kExtCard>},
 };
 
-constexpr RecordTable kTables[] = {
-    {&kMdb}, {&kPayout}, {&kCard}, {&kCardIncentive}, {&kCash}, {&kToken}, {&kExtCard},
+constexpr const Record* kTables[] = {
+    &kMdb, &kPayout, &kCard, &kCardIncentive, &kCash, &kToken, &kExtCard,
 };
 
 }  // namespace
@@ -342,6 +342,6 @@ bool write_extcard_record(RecordWriter& w, const SettingsRecord& r) { return wri
 
 std::span<const RecordHandler> payment_record_handlers() { return kHandlers; }
 
-std::span<const RecordTable> payment_record_tables() { return kTables; }
+std::span<const Record* const> payment_record_tables() { return kTables; }
 
 }  // namespace mervik::config

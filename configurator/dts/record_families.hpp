@@ -18,15 +18,6 @@ struct RecordHandler {
   bool (*parse)(LoadContext& ctx);
 };
 
-// A family's records that are described wholly by their tables, for code that walks
-// every field (the tests' random-record generator). Records with instances (tokens,
-// combos) list every instance; section records say which sections they follow.
-enum class RecordScope : uint8_t { Machine, SnackSection, HotSection };
-struct RecordTable {
-  const Record* record;
-  RecordScope scope = RecordScope::Machine;
-};
-
 // machine_records.cpp: MACHINE, POWER, CONF, RECEPTACLE, DBL / DEBUG / MESSAGES
 bool write_machine_records(RecordWriter& w, const SettingsRecord& r);
 bool write_snack_debug_record(RecordWriter& w, const SettingsRecord& r, unsigned section);
@@ -50,7 +41,9 @@ std::span<const RecordHandler> time_record_handlers();
 bool write_payment_records(RecordWriter& w, const SettingsRecord& r);
 bool write_extcard_record(RecordWriter& w, const SettingsRecord& r);
 std::span<const RecordHandler> payment_record_handlers();
-std::span<const RecordTable> payment_record_tables();
+// The records written from their tables alone (MDB, PAYOUT, CARD, CARDINCENTIVE,
+// CASH, TOKEN, EXTCARD), for tools that walk every field (the tests' generator).
+std::span<const Record* const> payment_record_tables();
 
 // snack_records.cpp: OPTO, OPTOGEN, OPTOSEL, ALARM, TEMPERATURE, TEMPCHECK, OUTDOOR
 bool write_snack_section_records(RecordWriter& w, const SettingsRecord& r, unsigned section);
@@ -67,6 +60,8 @@ bool write_periph_lan_records(RecordWriter& w, const SettingsRecord& r);
 bool write_terminal_modem_printer_records(RecordWriter& w, const SettingsRecord& r);
 bool write_mobile_payment_records(RecordWriter& w, const SettingsRecord& r);
 std::span<const RecordHandler> communication_record_handlers();
-std::span<const RecordTable> communication_record_tables();
+// The same for EVA, PERIPH, LAN 0 and 5, SBERCARD, SBERCARDMES 0..3, GPRS 0,
+// PRINTER 1, UI_KV_SYSTEM and UI_KV_UI.
+std::span<const Record* const> communication_record_tables();
 
 }  // namespace mervik::config

@@ -32,8 +32,8 @@ class RecordGenerator {
     SettingsRecord r = empty_;
     machine(r);
     time(r);
-    for (const config::RecordTable& t : config::payment_record_tables()) table_record(r, *t.record);
-    for (const config::RecordTable& t : config::communication_record_tables()) table_record(r, *t.record);
+    for (const config::Record* record : config::payment_record_tables()) table_record(r, *record);
+    for (const config::Record* record : config::communication_record_tables()) table_record(r, *record);
     payment_extras(r.payment);
     communication_extras(r.communication);
     sections(r);
@@ -46,10 +46,10 @@ class RecordGenerator {
     SettingsRecord empty{};
     make_empty_record(empty);
     for (auto tables : {config::payment_record_tables(), config::communication_record_tables()})
-      for (const config::RecordTable& t : tables) {
-        const unsigned instances = t.record->instance_count ? t.record->instance_count : 1;
+      for (const config::Record* record : tables) {
+        const unsigned instances = record->instance_count ? record->instance_count : 1;
         for (unsigned i = 0; i < instances; ++i)
-          for (const config::Element& e : t.record->elements)
+          for (const config::Element& e : record->elements)
             if (e.presence_bit && !(config::load_number(&r, e.presence, 0) & (e.presence_bit << i)))
               std::memcpy(reinterpret_cast<unsigned char*>(&r) + e.field.offset + size_t{e.field.stride} * i,
                           reinterpret_cast<const unsigned char*>(&empty) + e.field.offset + size_t{e.field.stride} * i,
