@@ -16,6 +16,7 @@ class TimeEdit : public QAbstractSpinBox {
   uint32_t hhmmss() const { return field_.hhmmss(); }
   void set_hhmmss(uint32_t hhmmss);
   const TimeField& field() const { return field_; }
+  QLineEdit* text_field() const { return lineEdit(); }
 
   void stepBy(int steps) override;
   // A click at this character position of the text selects the part there.
