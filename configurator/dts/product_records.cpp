@@ -1,6 +1,5 @@
 // Product cells: PC1 (name, blocking), PC7 (prices) and the product MC5 records
 // PRICEENDDATE, SELCONF, PRICECONF and LIFT.
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -47,18 +46,34 @@ ProductCell& cell_of(SettingsRecord& r, const SelectionCode& code) {
   return p.token_cell;
 }
 
-// The product as the messages name it.
+// The product as the messages name it ("SNACK1 1A", "HOT2 5", "DBL 1", "TERM"). Built
+// for every product record read, so without printf.
 std::string product_label(const SelectionCode& code) {
-  char text[24];
+  static const char kHex[] = "0123456789ABCDEF";
+  auto number = [](std::string& s, unsigned n) {
+    if (n >= 10) s += static_cast<char>('0' + n / 10);
+    s += static_cast<char>('0' + n % 10);
+  };
+  std::string label;
   switch (code.kind) {
-    case SelectionKind::Snack:
-      std::snprintf(text, sizeof text, "SNACK%u %X", code.section + 1u, code.index + 16u);
+    case SelectionKind::Snack: {
+      const unsigned cell = code.index + 16u;
+      label = code.section ? "SNACK2 " : "SNACK1 ";
+      label += kHex[cell >> 4 & 0xF];
+      label += kHex[cell & 0xF];
       break;
-    case SelectionKind::Hot: std::snprintf(text, sizeof text, "HOT%u %u", code.section + 1u, code.index + 1u); break;
-    case SelectionKind::Combo: std::snprintf(text, sizeof text, "DBL %u", code.index + 1u); break;
-    case SelectionKind::Token: return "TERM";
+    }
+    case SelectionKind::Hot:
+      label = code.section ? "HOT2 " : "HOT1 ";
+      number(label, code.index + 1u);
+      break;
+    case SelectionKind::Combo:
+      label = "DBL ";
+      number(label, code.index + 1u);
+      break;
+    case SelectionKind::Token: label = "TERM"; break;
   }
-  return text;
+  return label;
 }
 
 void see_section(LoadContext& ctx, const SelectionCode& code) {

@@ -12,6 +12,19 @@ TEST(Crc16, CheckValueOfTheCatalogue) {
   EXPECT_EQ(crc16_update(0, "123456789", 9), 0xBB3D);
 }
 
+// Blocks are taken eight bytes at a time: every length and start value gives what the
+// byte-by-byte steps give.
+TEST(Crc16, BlocksAgreeWithSingleBytes) {
+  uint8_t data[64];
+  for (unsigned i = 0; i < sizeof data; ++i) data[i] = static_cast<uint8_t>(i * 37 + 11);
+  for (uint16_t start : {uint16_t{0}, uint16_t{0xBEEF}})
+    for (size_t length = 0; length <= sizeof data; ++length) {
+      uint16_t single = start;
+      for (size_t i = 0; i < length; ++i) single = crc16_update(single, data[i]);
+      EXPECT_EQ(crc16_update(start, data, length), single) << length;
+    }
+}
+
 // The machines' own files: the G85 value is the CRC from the "S" of ST up to the
 // CR LF before G85.
 TEST(Crc16, MatchesTheControlSumsOfRealAuditFiles) {
