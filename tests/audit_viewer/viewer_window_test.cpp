@@ -23,6 +23,10 @@
 #include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
+// The system's fontconfig keeps a cache for the life of the process, which the leak
+// checker of the sanitizer build reports at exit; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace mervik {
 namespace {
 
