@@ -1,6 +1,7 @@
 #include "audit/viewer/audit_window.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QActionGroup>
@@ -128,7 +129,14 @@ void AuditWindow::show_current_page() {
 
 bool AuditWindow::load_file(const QString& path, bool interactive) {
   QByteArray native = QFile::encodeName(path);
-  int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file is an audit file: a folder or a pipe is refused as a file
+  // that cannot be opened (O_NONBLOCK keeps a pipe without writer from hanging here).
+  int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat info;
+  if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+    ::close(fd);
+    fd = -1;
+  }
   if (fd < 0) {
     if (interactive)
       dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::cannot_open), BoxIcon::Error);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -130,6 +131,17 @@ TEST_F(ViewerWindow, OpenConfirmsAndReportsAFileThatCannotBeOpened) {
 
   w->open_command();  // cancelled: nothing happens
   EXPECT_EQ(dialogs_.shown.size(), 2u);
+
+  // A folder and a pipe are no audit files; the pipe must not hang the program.
+  QString fifo = files_.filePath("PIPE.DTS");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  dialogs_.open_paths = {files_.path(), fifo};
+  w->open_command();
+  w->open_command();
+  ASSERT_EQ(dialogs_.shown.size(), 4u);
+  EXPECT_EQ(dialogs_.shown[2].text, "Cannot open file");
+  EXPECT_EQ(dialogs_.shown[3].text, "Cannot open file");
+  EXPECT_EQ(w->windowTitle(), "Mervik VM audit (file GOOD.DTS)");
 }
 
 TEST_F(ViewerWindow, CommandLineLoadShowsNoSuccessMessage) {
