@@ -41,11 +41,13 @@ MachinePage::MachinePage(PageContext& context) : Page(kMachinePage, context), do
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(8, 8, 8, 8);
   grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(6);
+  grid->setVerticalSpacing(4);
 
   // Column 1: layout, identification, currency, display.
   auto* config = new QGroupBox(qtext(m::vm_configuration));
   auto* config_grid = new QGridLayout(config);
+  config_grid->setContentsMargins(8, 4, 8, 4);
+  config_grid->setVerticalSpacing(2);
   snacks_ = new QSpinBox;
   snacks_->setRange(0, 2);
   hots_ = new QSpinBox;
@@ -109,6 +111,7 @@ MachinePage::MachinePage(PageContext& context) : Page(kMachinePage, context), do
   lang_grid->addWidget(secondary_, 1, 1);
 
   auto* column1 = new QVBoxLayout;
+  column1->setSpacing(4);
   column1->addWidget(config);
   column1->addWidget(ident);
   column1->addWidget(decimal_point_);
@@ -122,6 +125,7 @@ MachinePage::MachinePage(PageContext& context) : Page(kMachinePage, context), do
     return g;
   };
   auto* column2 = new QVBoxLayout;
+  column2->setSpacing(4);
   column2->addWidget(group(m::return_after_vend, mach.return_credit_on_vend_failure,
                            no_yes_dont_change(m::do_not_return, m::do_return)));
   column2->addWidget(group(m::return_after_board, mach.return_credit_on_board_failure,
@@ -133,6 +137,7 @@ MachinePage::MachinePage(PageContext& context) : Page(kMachinePage, context), do
                            no_yes_dont_change(s::choice_no, s::choice_yes)));
 
   auto* column3 = new QVBoxLayout;
+  column3->setSpacing(4);
   column3->addWidget(group(m::vend_button, mach.vend_button, dont_change_no_yes(s::choice_no, s::choice_yes)));
   column3->addWidget(group(m::snack_cell_digits, mach.snack_sell_digits,
                            dont_change_no_yes(m::two_alphanumeric, m::three_numeric)));
@@ -158,6 +163,7 @@ MachinePage::MachinePage(PageContext& context) : Page(kMachinePage, context), do
   buzzer_ = new CheckedNumber(context, mach.buzzer_volume, {&m::set_buzzer_volume, 0, 4, 0xFF, 4, nullptr, &m::incorrect_buzzer});
   auto* receptacle = new QGroupBox(qtext(m::receptacle_time));
   auto* receptacle_layout = new QVBoxLayout(receptacle);
+  receptacle_layout->setContentsMargins(8, 4, 8, 4);
   empty_time_ = new CheckedNumber(context, mach.receptacle_empty_time,
                                   {&m::set_not_full, 1, 300, 0xFFFF, 7, &m::sec, &m::incorrect_empty_time});
   full_time_ = new CheckedNumber(context, mach.receptacle_full_time,
@@ -169,8 +175,8 @@ MachinePage::MachinePage(PageContext& context) : Page(kMachinePage, context), do
 
   column1->addWidget(product_timeout_);
   column1->addWidget(buzzer_);
-  column2->addWidget(receptacle);
-  column2->addWidget(takeout_);
+  column1->addWidget(receptacle);
+  column1->addWidget(takeout_);
 
   for (QVBoxLayout* column : {column1, column2, column3}) column->addStretch();
   grid->addLayout(column1, 0, 0);

@@ -38,7 +38,8 @@ ChoiceGroup::ChoiceGroup(PageContext& context, const Message& title, IntField fi
     : QGroupBox(qtext(title)), context_(context), field_(field), choices_(std::move(choices)),
       dont_change_(dont_change_value) {
   auto* layout = new QGridLayout(this);
-  layout->setVerticalSpacing(2);
+  layout->setContentsMargins(8, 4, 8, 4);
+  layout->setVerticalSpacing(0);
   layout->setColumnStretch(columns, 1);
   auto* group = new QButtonGroup(this);
   for (const Choice& c : choices_) {

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   // (proves the program runs on machines without a display).
   if (const char* shot = std::getenv("MERVIK_SCREENSHOT"); shot != nullptr && shot[0] != '\0') {
     QString path = QString::fromLocal8Bit(shot);
-    QTimer::singleShot(300, &window, [&window, path] {
+    QTimer::singleShot(0, &window, [&window, path] {
       bool saved = window.grab().save(path);
       window.state().modified = false;  // nothing to ask about on the way out
       window.close();

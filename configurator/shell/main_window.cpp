@@ -87,7 +87,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
-  resize(980, 720);
+  resize(1040, 740);
 }
 
 MainWindow::~MainWindow() { close_page(); }

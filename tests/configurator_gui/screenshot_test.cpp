@@ -1,0 +1,51 @@
+// Pictures of the main window with the machine page, in English and Russian, at
+// the default size and at a size that needs scrolling. The pictures are written
+// beside the test program for people to look at.
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "configurator/model/defaults.hpp"
+#include "gui_fixture.hpp"
+
+namespace mervik::test {
+namespace {
+
+struct Shot {
+  uint16_t langid;
+  int width, height;  // 0: the default size
+  const char* file;
+};
+
+TEST_F(GuiTest, MainWindowPictures) {
+  const Shot shots[] = {
+      {kLangEnglish, 0, 0, "configurator_en.png"},
+      {kLangRussian, 0, 0, "configurator_ru.png"},
+      {kLangEnglish, 520, 400, "configurator_en_small.png"},
+      {kLangRussian, 520, 400, "configurator_ru_small.png"},
+  };
+  for (const Shot& shot : shots) {
+    ui_language().set(shot.langid);
+    make_window(PageSource{create_settings_page, settings_page_exists});
+    window->new_defaults();
+    if (shot.width > 0) window->resize(shot.width, shot.height);
+    window->show();
+    QApplication::processEvents();
+    QImage image = window->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    std::string path = std::string(MERVIK_SCREENSHOT_DIR) + "/" + shot.file;
+    EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
+    if (shot.width > 0) {
+      // The page is larger than the window: it scrolls instead of being cut.
+      EXPECT_TRUE(window->page_area()->verticalScrollBar()->isVisible());
+      EXPECT_TRUE(window->page_area()->horizontalScrollBar()->isVisible());
+    } else {
+      EXPECT_EQ(image.width(), window->width());
+    }
+    window.reset();
+  }
+  ui_language().set(kLangEnglish);
+}
+
+}  // namespace
+}  // namespace mervik::test
