@@ -211,6 +211,35 @@ TEST(ReaderModes, MergeKeepsTheDocumentsLayoutAndOpenTakesTheProductLines) {
   EXPECT_TRUE(prompter.asked().empty());
 }
 
+TEST(ReaderModes, MergeCommandKeepsASetLayoutSet) {
+  SettingsRecord document = some_settings();  // layout 0x11, set
+  const std::string no_machine = envelope({"MC5*0*CONF*2", "PC7*110*CA*0*70"});
+  ScriptedPrompter prompter;
+  SettingsRecord working{};
+  {
+    DtsReader reader(no_machine.data(), no_machine.size());
+    ASSERT_TRUE(merge_configuration(reader, prompter, document, working));
+  }
+  EXPECT_EQ(working.machine.section_layout, 0x12);  // the document's, with the file's snack section 2
+  EXPECT_EQ(working.machine.sections_seen, 1);
+  EXPECT_EQ(working.machine.payment_protocol, 2);
+  EXPECT_EQ(working.machine.buzzer_volume, 2);
+
+  document.machine.sections_seen = 0;  // the document leaves the layout unchanged
+  {
+    DtsReader reader(no_machine.data(), no_machine.size());
+    ASSERT_TRUE(merge_configuration(reader, prompter, document, working));
+  }
+  EXPECT_EQ(working.machine.sections_seen, 0);
+
+  const std::string with_machine = envelope({"MC5*0*MACHINE*1*0"});
+  DtsReader reader(with_machine.data(), with_machine.size());
+  ASSERT_TRUE(merge_configuration(reader, prompter, document, working));
+  EXPECT_EQ(working.machine.section_layout, 0x01);
+  EXPECT_EQ(working.machine.sections_seen, 1);
+  EXPECT_TRUE(prompter.asked().empty());
+}
+
 TEST(ReaderModes, NoFileGivesTheEmptyDocument) {
   ScriptedPrompter prompter;
   SettingsRecord r = some_settings();
