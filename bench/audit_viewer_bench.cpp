@@ -172,46 +172,27 @@ void BM_SnackPageTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_SnackPageTexts)->Unit(benchmark::kMicrosecond);
 
-// A cold start in a process of its own: this program started again with the file
-// in MERVIK_BENCH_COLD_START does what Mervik_audit does with a file on its command
-// line (application, settings, window, load, show) and ends once the window is on
-// the screen. The time covers loading the libraries too.
-[[maybe_unused]] const bool cold_start_child = [] {
-  const char* file = std::getenv("MERVIK_BENCH_COLD_START");
-  if (file == nullptr) return false;
-  int argc = 1;
-  char name[] = "Mervik_audit";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  SilentDialogs dialogs;
-  SettingsStore store(viewer_store_path());
-  AuditWindow window(load_viewer_language(store, dialogs), dialogs, store);
-  window.load_file(QString::fromLocal8Bit(file), false);
-  window.show();
-  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QApplication::processEvents();
-  QApplication::processEvents();
-  std::fflush(nullptr);
-  _exit(0);
-}();
 
-extern "C" char** environ;
-
+// The program itself, started with the file on its command line, until its window is
+// on the screen: MERVIK_SCREENSHOT makes it save a picture of the shown window and end.
+// The time covers loading the libraries, the settings, the window, the load and the
+// picture (a few milliseconds).
 void BM_ColdStartToShownWindow(benchmark::State& state) {
   QTemporaryDir config;
-  std::string file = "MERVIK_BENCH_COLD_START=" + large_file().path.toStdString();
+  std::string shot = "MERVIK_SCREENSHOT=" + config.filePath("shown.png").toStdString();
   std::string xdg = "XDG_CONFIG_HOME=" + config.path().toStdString();
-  std::vector<std::string> env_text{file, xdg, "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"};
+  std::vector<std::string> env_text{shot, xdg, "QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8"};
   std::vector<char*> env;
   for (std::string& e : env_text) env.push_back(e.data());
   env.push_back(nullptr);
-  char self[] = "/proc/self/exe";
-  char* argv[] = {self, nullptr};
+  std::string program = MERVIK_AUDIT_PATH, file = large_file().path.toStdString();
+  char* argv[] = {program.data(), file.data(), nullptr};
   for (auto _ : state) {
     pid_t pid;
-    if (posix_spawn(&pid, self, nullptr, nullptr, argv, env.data()) != 0) state.SkipWithError("spawn failed");
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) state.SkipWithError("spawn");
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program failed");
   }
 }
 BENCHMARK(BM_ColdStartToShownWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

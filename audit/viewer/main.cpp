@@ -2,6 +2,8 @@
 // exports it as a spreadsheet. The file to show may be given as the only argument.
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,5 +23,12 @@ int main(int argc, char** argv) {
   // A path of 1 to 1023 bytes, loaded without the success message.
   if (!path.empty() && path.size() <= 1023) window.load_file(QFile::decodeName(path.c_str()), false);
   window.show();
+
+  // MERVIK_SCREENSHOT=file.png: save a picture of the window as soon as it is shown and
+  // end (shows the program runs, with its file, on machines without a display).
+  if (const char* shot = std::getenv("MERVIK_SCREENSHOT"); shot != nullptr && shot[0] != '\0') {
+    QString picture = QString::fromLocal8Bit(shot);
+    QTimer::singleShot(0, &window, [&window, picture] { QApplication::exit(window.grab().save(picture) ? 0 : 1); });
+  }
   return app.exec();
 }

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
+#include <QProcess>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -383,6 +385,34 @@ TEST_F(ViewerWindow, RealWorldFilesOpenAndEveryTabShows) {
     ASSERT_NE(coins, nullptr);
     EXPECT_EQ(coins->view()->model()->rowCount() > 0, has_coins);
   }
+}
+
+// The real program, started as the launcher starts it: the file on its command line,
+// nothing asked, the window shown with the file's tabs (MERVIK_SCREENSHOT makes it save
+// the shown window and end).
+TEST_F(ViewerWindow, TheProgramShowsTheFileGivenOnItsCommandLine) {
+  auto run = [&](const QString& file, const QString& picture) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MERVIK_SCREENSHOT", picture);
+    env.insert("XDG_CONFIG_HOME", config_.path());
+    program.setProcessEnvironment(env);
+    program.start(MERVIK_AUDIT_PATH, file.isEmpty() ? QStringList() : QStringList{file});
+    EXPECT_TRUE(program.waitForFinished(30000));
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+  };
+  // A file named like a Qt option is still the file.
+  QString file = test::write_file(files_, "-reverse", test::read_file(test::data_path("audit/every_record.DTS")));
+  QString loaded = files_.filePath("loaded.png"), empty = files_.filePath("empty.png"),
+          missing = files_.filePath("missing.png");
+  ASSERT_EQ(run(file, loaded), 0);
+  ASSERT_EQ(run("", empty), 0);
+  ASSERT_EQ(run(files_.filePath("NOSUCH.DTS"), missing), 0);  // nothing shown, nothing asked
+  QImage with_file(loaded), without(empty), not_found(missing);
+  ASSERT_FALSE(with_file.isNull());
+  EXPECT_EQ(with_file.size(), QSize(1200, 700));
+  EXPECT_NE(with_file, without);  // the data and its product tabs are on show
+  EXPECT_EQ(not_found, without);
 }
 
 TEST(ViewerMessages, TableIsComplete) { test::expect_complete_table(msg::viewer::viewer_messages); }
