@@ -14,7 +14,7 @@ inline constexpr Message drink_double_espresso{"Двойной эспрессо"
                                                "Double expresso"};
 inline constexpr Message drink_coffee_with_chocolate{"Кофе с шоколадом", "Coffee w. chocolate", "Kaffee m. Schokolade",
                                                      "Café au chocolat"};
-inline constexpr Message drink_moccacino{"Мокачино", "Moccacino", "Mokkaccino", "Moccacino"};
+inline constexpr Message drink_moccacino{"Моккачино", "Moccacino", "Mokkaccino", "Moccacino"};
 inline constexpr Message drink_chocolate{"Шоколад", "Chocolate", "Schokolade", "Chocolat"};
 inline constexpr Message drink_double_chocolate{"Двойной шоколад", "Double chocolate", "Doppelte Schokolade",
                                                 "Double chocolat"};
