@@ -396,6 +396,8 @@ TEST_F(ViewerWindow, TheProgramShowsTheFileGivenOnItsCommandLine) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("MERVIK_SCREENSHOT", picture);
     env.insert("XDG_CONFIG_HOME", config_.path());
+    // In the sanitizer build the program's leak check passes over fontconfig's cache too.
+    env.insert("LSAN_OPTIONS", "suppressions=" + test::write_file(files_, "lsan.supp", "leak:libfontconfig.so\n"));
     program.setProcessEnvironment(env);
     program.start(MERVIK_AUDIT_PATH, file.isEmpty() ? QStringList() : QStringList{file});
     EXPECT_TRUE(program.waitForFinished(30000));
