@@ -341,3 +341,28 @@ TEST_F(GuiTest, CopyDialogStartsWithBothBoxesFromOneToTwo) {
 
 }  // namespace
 }  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+TEST_F(GuiTest, SectionPagesKnowTheirSection) {
+  make_window();
+  window->document().machine.section_layout = 0x22;
+  window->rebuild_tabs();
+  EXPECT_EQ(window->tab_bar()->count(), 39);
+  click_tab(4);  // Snack 1
+  EXPECT_EQ(window->open_page()->context().section, 0);
+  click_tab(28);  // Coffee 2 cooler
+  EXPECT_EQ(window->open_page_number(), 28);
+  EXPECT_EQ(window->open_page()->context().section, 0x101);
+  click_tab(10);  // Snack 2 Plan.
+  EXPECT_EQ(window->open_page()->context().section, 1);
+  // Fewer sections: the open page's tab goes, the first tab's page replaces it.
+  window->document().machine.section_layout = 0x11;
+  window->rebuild_tabs();
+  EXPECT_EQ(window->open_page_number(), kMachinePage);
+  EXPECT_EQ(selected_tab_page(), kMachinePage);
+}
+
+}  // namespace
+}  // namespace mervik::test
