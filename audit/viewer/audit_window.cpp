@@ -64,6 +64,9 @@ QWidget* AuditWindow::current_page() const { return scroll_->widget(); }
 void AuditWindow::build_menu() {
   QMenuBar* bar = menuBar();
   bar->clear();
+  // The old menus go once control is back in the event loop: a language command is
+  // still running inside one of them.
+  for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
   QMenu* file = bar->addMenu(language_.text(m::menu_file));
   connect(file->addAction(language_.text(m::menu_open)), &QAction::triggered, this, [this] { open_command(); });
   connect(file->addAction(language_.text(m::menu_export)), &QAction::triggered, this, [this] { export_command(); });

@@ -190,6 +190,9 @@ TEST_F(ViewerWindow, FrenchRetitlesEverythingAndComesBackNextStart) {
   EXPECT_EQ(items(language_menu(*w), &checked), (QStringList{"Russe", "Anglais", "Français"}));
   EXPECT_EQ(checked, QStringList{"Français"});
   EXPECT_EQ(w->menuBar()->actions().at(0)->text(), "&Fichier");
+  // The menus of the old language are gone, not kept hidden behind the new ones.
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(w->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 2);
   // The page on show is made again in French.
   auto* page = dynamic_cast<FormPage*>(w->current_page());
   ASSERT_NE(page, nullptr);
