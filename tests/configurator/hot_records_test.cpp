@@ -197,7 +197,9 @@ TEST(HotRecords, ElementsAreCheckedAgainstTheirRanges) {
   for (const Case& c : cases) {
     SettingsRecord r{};
     EXPECT_EQ(read_lines({c.line}, r), c.questions) << c.line;
-    if (c.questions.size() > 1) EXPECT_EQ(std::memcmp(&r.hot, &empty.hot, sizeof r.hot), 0) << c.line;
+    if (c.questions.size() > 1) {
+      EXPECT_EQ(std::memcmp(&r.hot, &empty.hot, sizeof r.hot), 0) << c.line;
+    }
   }
 }
 

@@ -205,7 +205,9 @@ TEST(SnackRecords, ElementsAreCheckedAgainstTheirRanges) {
     EXPECT_EQ(read_lines({c.line}, r), c.questions) << c.line;
     // Nothing refused was stored.
     SettingsRecord empty = test::empty_record();
-    if (c.questions.size() > 1) EXPECT_EQ(std::memcmp(&r.snack, &empty.snack, sizeof r.snack), 0) << c.line;
+    if (c.questions.size() > 1) {
+      EXPECT_EQ(std::memcmp(&r.snack, &empty.snack, sizeof r.snack), 0) << c.line;
+    }
   }
 }
 
