@@ -366,3 +366,24 @@ TEST_F(GuiTest, SectionPagesKnowTheirSection) {
 
 }  // namespace
 }  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+TEST_F(GuiTest, StretchedPagesFillTheWindow) {
+  make_window();
+  window->resize(1200, 900);
+  window->show();
+  window->document().machine.section_layout = 0x11;
+  window->rebuild_tabs();
+  click_tab(13);  // Coffee 1 Recipes: stretched
+  QApplication::processEvents();
+  EXPECT_EQ(window->open_page()->width(), window->page_area()->viewport()->width());
+  click_tab(3);  // Cash: its own size, centred
+  QApplication::processEvents();
+  EXPECT_LT(window->open_page()->width(), window->page_area()->viewport()->width());
+  EXPECT_GT(window->open_page()->x(), 0);
+}
+
+}  // namespace
+}  // namespace mervik::test
