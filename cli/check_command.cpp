@@ -13,6 +13,7 @@
 #include "cli/command.hpp"
 #include "cli/config_cli_messages.hpp"
 #include "cli/file_prompter.hpp"
+#include "cli/input_file.hpp"
 #include "common/file_classification.hpp"
 #include "configurator/dts/config_reader.hpp"
 
@@ -42,7 +43,7 @@ CheckResult check_configuration_file(int fd, FilePrompter& prompter) {
 }
 
 CheckResult check_file(const std::string& path, bool strict, const Context& context) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open_for_reading(path);
   if (fd < 0) {
     print_error(context, msg::cli_cannot_open, {MessageArg(path), MessageArg(std::strerror(errno))});
     return CheckResult::NotOpened;

@@ -13,6 +13,7 @@
 #include "cli/command.hpp"
 #include "cli/config_cli_messages.hpp"
 #include "cli/file_prompter.hpp"
+#include "cli/input_file.hpp"
 #include "common/dts_reader.hpp"
 #include "configurator/dts/atomic_save.hpp"
 #include "configurator/dts/config_reader.hpp"
@@ -53,7 +54,7 @@ bool same_file(const std::string& a, const std::string& b) {
 
 // Opens a file for reading; reports a failure.
 int open_input(const std::string& path, const Context& context) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open_for_reading(path);
   if (fd < 0) print_error(context, msg::cli_cannot_open, {MessageArg(path), MessageArg(std::strerror(errno))});
   return fd;
 }

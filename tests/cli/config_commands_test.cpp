@@ -120,6 +120,11 @@ TEST_F(ConfigCommands, CheckReportsFilesItCannotOpen) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("Impossible d'ouvrir le fichier « " + path("missing.DTS") + " »"), std::string::npos) << r.err;
   EXPECT_EQ(r.out, good + ": ok\n");
+
+  Outcome folder = run({"check", dir.string()});
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_NE(folder.err.find("Cannot open the file"), std::string::npos) << folder.err;
+  EXPECT_EQ(folder.out, "");
 }
 
 TEST_F(ConfigCommands, WrongArgumentsAreExplained) {
