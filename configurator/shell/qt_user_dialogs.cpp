@@ -25,7 +25,7 @@ QMessageBox::Icon qt_icon(BoxIcon icon) {
     case BoxIcon::Error: return QMessageBox::Critical;
     case BoxIcon::None: break;
   }
-  return QMessageBox::NoIcon;
+  return QMessageBox::Question;  // a plain yes/no question
 }
 
 // A box whose buttons speak the current language; returns the button's role index.
@@ -52,8 +52,7 @@ void QtUserDialogs::inform(QWidget* parent, const QString& caption, const QStrin
 }
 
 bool QtUserDialogs::ask_yes_no(QWidget* parent, const QString& caption, const QString& text, BoxIcon icon) {
-  return run_box(parent, caption, text, icon == BoxIcon::None ? BoxIcon::Warning : icon,
-                 {&m::button_yes, &m::button_no}) == 0;
+  return run_box(parent, caption, text, icon, {&m::button_yes, &m::button_no}) == 0;
 }
 
 Answer QtUserDialogs::ask_yes_no_cancel(QWidget* parent, const QString& caption, const QString& text) {
