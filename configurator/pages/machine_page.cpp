@@ -229,11 +229,6 @@ void MachinePage::show_values() {
   takeout_->show_value();
 }
 
-bool MachinePage::store_number(CheckedNumber* editor) {
-  if (editor->store_value()) return true;
-  return refuse(*editor->error());
-}
-
 bool MachinePage::store_values() {
   MachineSettings& mach = doc_.machine;
 
@@ -274,7 +269,7 @@ bool MachinePage::store_values() {
   std::optional<int> decimals = decimal_point_->number();
   if (!decimals) return refuse(m::incorrect_decimal_point);
   money_decimal_places = static_cast<uint8_t>(*decimals);
-  if (!store_number(decimal_point_)) return false;
+  if (!store(*decimal_point_)) return false;
 
   // 5. Currency code.
   switch (currency_choice_->selected_value()) {
@@ -292,19 +287,19 @@ bool MachinePage::store_values() {
   for (ChoiceGroup* g : option_groups_) g->store_value();
 
   // 7. Product displaying timeout, buzzer volume.
-  if (!store_number(product_timeout_) || !store_number(buzzer_)) return false;
+  if (!store(*product_timeout_) || !store(*buzzer_)) return false;
 
   // 8. Languages.
   if (!primary_->store_value()) return refuse(m::primary_not_selected);
   if (!secondary_->store_value()) return refuse(m::secondary_not_selected);
 
   // 9. Receptacle times.
-  if (!store_number(empty_time_) || !store_number(full_time_)) return false;
+  if (!store(*empty_time_) || !store(*full_time_)) return false;
   if (empty_time_->is_set() && full_time_->is_set() && mach.receptacle_full_time < mach.receptacle_empty_time)
     return refuse(m::full_less_than_empty);
 
   // 10. Lid takeout timeout.
-  if (!store_number(takeout_)) return false;
+  if (!store(*takeout_)) return false;
   return true;
 }
 

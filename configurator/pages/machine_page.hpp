@@ -41,7 +41,6 @@ class MachinePage : public Page {
 
  private:
   void section_count_changed();
-  bool store_number(CheckedNumber* editor);
 
   SettingsRecord& doc_;
   uint32_t currency_choice_value_ = 0;  // what the currency radio group stores into

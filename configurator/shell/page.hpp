@@ -14,6 +14,8 @@
 namespace mervik {
 
 class UserDialogs;
+class CheckedNumber;
+class MoneyEdit;
 
 // What the framework gives every page.
 struct PageContext {
@@ -54,6 +56,9 @@ class Page : public QWidget {
   virtual bool store_values() = 0;
   // Reports a value that cannot be stored; store_values returns its result.
   bool refuse(const Message& text, std::initializer_list<MessageArg> args = {});
+  // Stores an editor's value, or refuses with its message (a money field's names the field).
+  bool store(CheckedNumber& number);
+  bool store(MoneyEdit& money);
 
  private:
   int number_;

@@ -27,15 +27,15 @@ class MoneyTestPage : public Page {
  public:
   MoneyTestPage(int number, PageContext& context) : Page(number, context) {
     auto* layout = new QVBoxLayout(this);
-    money = new MoneyEdit(context, msg::shell::dont_change, msg::shell::dont_change, context.document.machine.currency_code);
+    money = new MoneyEdit(context, kSetMaxCredit, kMaxCredit, context.document.machine.currency_code);
     layout->addWidget(money);
     setMinimumSize(300, 200);
   }
   void show_values() override { money->show_value(); }
-  bool store_values() override {
-    if (money->store_value()) return true;
-    return refuse(*money->error(), {MessageArg("Max. credit")});
-  }
+  bool store_values() override { return store(*money); }
+  static constexpr Message kSetMaxCredit{"Задать макс. кредит:", "Set max. credit:", "Max. Guthaben setzen:",
+                                         "Définir le crédit max. :"};
+  static constexpr Message kMaxCredit{"Макс. кредит", "Max. credit", "Max. Guthaben", "Crédit max."};
   MoneyEdit* money;
 };
 
