@@ -14,13 +14,14 @@ bool write_identification(RecordWriter& w, const SettingsRecord& r) {
   LineBuilder& line = w.scratch;
   const size_t vm_length = strnlen(m.vm_number, 20);
   if (vm_length > 0) {
-    // The VM number goes out as it is, not escaped.
+    // A VM number is letters and digits and goes out as it is; the rare "*", "^", CR or
+    // LF (from a hand-edited file) is escaped so that it cannot split the line.
     std::string_view vm(m.vm_number, vm_length);
     line.clear();
     line.append("IC1*");
-    line.append(vm);
+    line.append_escaped(vm);
     line.append("*****");
-    line.append(vm);
+    line.append_escaped(vm);
     if (!w.line(line)) return false;
   }
   line.clear();

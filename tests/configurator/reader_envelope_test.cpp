@@ -188,6 +188,15 @@ TEST(ReaderEnvelope, IdentificationAndCurrency) {
   EXPECT_EQ(b.machine.vm_number[0], 0);  // IC101 is used only when EVA says so
   EXPECT_EQ(b.machine.decimal_point, 0xFF);
   EXPECT_EQ(money_decimal_places, 2);
+
+  // A VM number with the file's special characters comes back whole.
+  SettingsRecord odd = empty_record();
+  std::strcpy(odd.machine.vm_number, "12*34^\r\n56789012345");
+  ScriptedPrompter quiet;
+  SettingsRecord back{};
+  ASSERT_TRUE(load_text(write_to_string(odd), quiet, back));
+  EXPECT_TRUE(quiet.asked().empty());
+  EXPECT_STREQ(back.machine.vm_number, odd.machine.vm_number);
 }
 
 TEST(ReaderModes, MergeKeepsTheDocumentsLayoutAndOpenTakesTheProductLines) {

@@ -37,7 +37,9 @@ TEST(Writer, IdentificationAndCurrency) {
       {2, 0xFFFFFFFF, "", {"IC4*2"}},
       {3, 0x00A, "", {"IC4*3*000A"}},
       {4, 0x10000, "", {}},
-      {2, 0x0978, "VM-17*X", {"IC1*VM-17*X*****VM-17*X", "IC4*2*0978"}},
+      {2, 0x0978, "VM-0017", {"IC1*VM-0017*****VM-0017", "IC4*2*0978"}},
+      // Read from a hand-edited file: it must not split the line.
+      {0xFF, 0xFFFFFFFF, "A*B\r\nC", {"IC1*A^2A^B^0D^^0A^C*****A^2A^B^0D^^0A^C"}},
   };
   for (const Case& c : cases) {
     SettingsRecord r = empty_record();
