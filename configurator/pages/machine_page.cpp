@@ -21,11 +21,6 @@ namespace s = msg::shell;
 
 namespace {
 
-std::u16string to_u16(const QString& s) {
-  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
-}
-QString from_u16(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-
 // Radio groups of three: the first choice stores 0, the second 1.
 std::vector<Choice> no_yes_dont_change(const Message& no, const Message& yes) {
   return {{&no, 0}, {&yes, 1}, {&s::dont_change, std::nullopt}};
@@ -68,18 +63,13 @@ MachinePage::MachinePage(PageContext& context) : Page(kMachinePage, context), do
   vm_number_box_ = new QCheckBox(qtext(m::set_vm_number));
   vm_number_ = new QLineEdit;
   vm_number_->setMaxLength(20);
-  greeting_box_ = new QCheckBox(qtext(m::set_greeting));
-  greeting_ = new QLineEdit;
-  greeting_->setMaxLength(20);
+  greeting_ = new CheckedText(context, m::set_greeting, mach.display_text, std::size(mach.display_text), true);
   ident_grid->addWidget(vm_number_box_, 0, 0);
   ident_grid->addWidget(vm_number_, 0, 1);
-  ident_grid->addWidget(greeting_box_, 1, 0, 1, 2);
-  ident_grid->addWidget(greeting_, 2, 0, 1, 2);
-  for (auto [box, edit] : {std::pair{vm_number_box_, vm_number_}, std::pair{greeting_box_, greeting_}}) {
-    connect(box, &QCheckBox::toggled, edit, &QLineEdit::setEnabled);
-    connect(box, &QCheckBox::toggled, this, [this] { this->context().changed(); });
-    connect(edit, &QLineEdit::textEdited, this, [this] { this->context().changed(); });
-  }
+  ident_grid->addWidget(greeting_, 1, 0, 1, 2);
+  connect(vm_number_box_, &QCheckBox::toggled, vm_number_, &QLineEdit::setEnabled);
+  connect(vm_number_box_, &QCheckBox::toggled, this, [this] { this->context().changed(); });
+  connect(vm_number_, &QLineEdit::textEdited, this, [this] { this->context().changed(); });
 
   decimal_point_ = new CheckedNumber(context, mach.decimal_point,
                                      {&m::set_decimal_point, 0, 3, 0xFF, 2, nullptr, &m::incorrect_decimal_point});
@@ -201,10 +191,7 @@ void MachinePage::show_values() {
   vm_number_box_->setChecked(vm_length > 0);
   vm_number_->setText(QString::fromLatin1(mach.vm_number, static_cast<qsizetype>(vm_length)));
   vm_number_->setEnabled(vm_length > 0);
-  std::u16string_view greeting = wide_view(mach.display_text, std::size(mach.display_text));
-  greeting_box_->setChecked(!greeting.empty());
-  greeting_->setText(from_u16(greeting));
-  greeting_->setEnabled(!greeting.empty());
+  greeting_->show_value();
 
   decimal_point_->show_value();
   if (mach.decimal_point > 3) decimal_point_->spin()->setValue(money_decimal_places);
@@ -233,17 +220,10 @@ bool MachinePage::store_values() {
   MachineSettings& mach = doc_.machine;
 
   // 1. Display text, in the display's character set.
-  if (greeting_box_->isChecked()) {
-    std::u16string text = to_u16(greeting_->text());
-    if (text.size() > 20) return refuse(m::hello_too_long);
-    std::string bytes;
-    if (!to_display_charset(text, bytes)) {
-      greeting_->setText(from_u16(from_display_charset(bytes)));
-      return refuse(m::hello_wrong_symbols);
-    }
-    copy_wide(text, mach.display_text, std::size(mach.display_text));
-  } else {
-    copy_wide(u"", mach.display_text, std::size(mach.display_text));
+  switch (greeting_->store_value()) {
+    case CheckedText::Problem::TooLong: return refuse(m::hello_too_long);
+    case CheckedText::Problem::WrongSymbols: return refuse(m::hello_wrong_symbols);
+    case CheckedText::Problem::None: break;
   }
 
   // 2. Section layout.

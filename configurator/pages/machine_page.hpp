@@ -22,8 +22,8 @@ class MachinePage : public Page {
   QCheckBox* layout_dont_change() const { return layout_dont_change_; }
   QCheckBox* vm_number_box() const { return vm_number_box_; }
   QLineEdit* vm_number() const { return vm_number_; }
-  QCheckBox* greeting_box() const { return greeting_box_; }
-  QLineEdit* greeting() const { return greeting_; }
+  QCheckBox* greeting_box() const { return greeting_->check(); }
+  QLineEdit* greeting() const { return greeting_->edit(); }
   CheckedNumber* decimal_point() const { return decimal_point_; }
   ChoiceGroup* currency_choice() const { return currency_choice_; }
   QLineEdit* currency_code() const { return currency_code_; }
@@ -49,8 +49,7 @@ class MachinePage : public Page {
   QCheckBox* layout_dont_change_;
   QCheckBox* vm_number_box_;
   QLineEdit* vm_number_;
-  QCheckBox* greeting_box_;
-  QLineEdit* greeting_;
+  CheckedText* greeting_;
   CheckedNumber* decimal_point_;
   ChoiceGroup* currency_choice_;
   QLineEdit* currency_code_;

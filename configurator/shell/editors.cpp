@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/display_charset.hpp"
 #include "configurator/model/money_decimals.hpp"
+#include "configurator/shell/hex_code.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/money_text.hpp"
 #include "configurator/shell/page.hpp"
@@ -190,6 +192,80 @@ bool MoneyEdit::store_value() {
   field_ = r.value;
   if (presence_) *presence_ |= static_cast<uint8_t>(1u << bit_);
   return true;
+}
+
+namespace {
+
+// A check box in front of an edit that it enables; both mark the page changed.
+void pair_box_and_edit(QWidget* owner, PageContext& context, QCheckBox* check, QLineEdit* edit, bool below = false) {
+  auto* layout = new QBoxLayout(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, owner);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(check);
+  layout->addWidget(edit);
+  QObject::connect(check, &QCheckBox::toggled, owner, [&context, edit](bool on) {
+    edit->setEnabled(on);
+    context.changed();
+  });
+  QObject::connect(edit, &QLineEdit::textEdited, owner, [&context] { context.changed(); });
+}
+
+}  // namespace
+
+CheckedHex::CheckedHex(PageContext& context, IntField field, const Spec& spec)
+    : context_(context), field_(field), spec_(spec), check_(new QCheckBox(qtext(*spec.label))), edit_(new QLineEdit) {
+  edit_->setMaxLength(spec.digits);
+  edit_->setMaximumWidth(fontMetrics().horizontalAdvance(QString(spec.digits + 2, QChar('W'))));
+  pair_box_and_edit(this, context, check_, edit_);
+}
+
+void CheckedHex::show_value() {
+  int64_t v = field_.get();
+  bool set = v >= spec_.min && v <= spec_.max;
+  check_->setChecked(set);
+  edit_->setText(set ? QString::fromStdString(format_hex_code(static_cast<uint32_t>(v))) : QString());
+  edit_->setEnabled(set);
+}
+
+bool CheckedHex::store_value() {
+  if (!check_->isChecked()) {
+    field_.set(spec_.cleared);
+    return true;
+  }
+  std::optional<uint32_t> code = parse_hex_code(edit_->text().toStdString(), static_cast<size_t>(spec_.digits));
+  if (!code || *code < spec_.min || *code > spec_.max) return false;
+  field_.set(*code);
+  return true;
+}
+
+CheckedText::CheckedText(PageContext& context, const Message& label, char16_t* field, size_t capacity, bool edit_below)
+    : context_(context), field_(field), capacity_(capacity), check_(new QCheckBox(qtext(label))), edit_(new QLineEdit) {
+  edit_->setMaxLength(static_cast<int>(capacity - 1));
+  pair_box_and_edit(this, context, check_, edit_, edit_below);
+}
+
+void CheckedText::show_value() {
+  std::u16string_view text = wide_view(field_, capacity_);
+  check_->setChecked(!text.empty());
+  edit_->setText(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  edit_->setEnabled(!text.empty());
+}
+
+CheckedText::Problem CheckedText::store_value() {
+  if (!check_->isChecked()) {
+    copy_wide(u"", field_, capacity_);
+    return Problem::None;
+  }
+  QString typed = edit_->text();
+  std::u16string text(reinterpret_cast<const char16_t*>(typed.utf16()), static_cast<size_t>(typed.size()));
+  if (text.size() > capacity_ - 1) return Problem::TooLong;
+  std::string bytes;
+  if (!to_display_charset(text, bytes)) {
+    std::u16string shown = from_display_charset(bytes);
+    edit_->setText(QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size())));
+    return Problem::WrongSymbols;
+  }
+  copy_wide(text, field_, capacity_);
+  return Problem::None;
 }
 
 }  // namespace mervik

@@ -140,4 +140,54 @@ class MoneyEdit : public QWidget {
   const Message* error_ = nullptr;
 };
 
+// [x] "Set:" [ 0643 ]: a hexadecimal code of 1 to `digits` digits in min..max,
+// shown with four (or more) upper-case digits; clearing the box stores `cleared`.
+class CheckedHex : public QWidget {
+  Q_OBJECT
+ public:
+  struct Spec {
+    const Message* label;
+    int digits;
+    uint32_t min, max;
+    int64_t cleared;
+    const Message* error;  // the text cannot be read or lies outside min..max
+  };
+  CheckedHex(PageContext& context, IntField field, const Spec& spec);
+  void show_value();
+  bool store_value();
+  const Message* error() const { return spec_.error; }
+  QCheckBox* check() const { return check_; }
+  QLineEdit* edit() const { return edit_; }
+
+ private:
+  PageContext& context_;
+  IntField field_;
+  Spec spec_;
+  QCheckBox* check_;
+  QLineEdit* edit_;
+};
+
+// [x] "Set greeting:" [ MERVIK ]: a text the machine shows, in a fixed wide field
+// of `capacity` units (terminator included). Characters the display cannot show
+// are refused: the text is shown again with "?" for each of them.
+class CheckedText : public QWidget {
+  Q_OBJECT
+ public:
+  CheckedText(PageContext& context, const Message& label, char16_t* field, size_t capacity, bool edit_below = false);
+  void show_value();
+  // False when the text is too long (error: too_long) or has characters the
+  // display cannot show (error: wrong_symbols).
+  enum class Problem { None, TooLong, WrongSymbols };
+  Problem store_value();
+  QCheckBox* check() const { return check_; }
+  QLineEdit* edit() const { return edit_; }
+
+ private:
+  PageContext& context_;
+  char16_t* field_;
+  size_t capacity_;
+  QCheckBox* check_;
+  QLineEdit* edit_;
+};
+
 }  // namespace mervik

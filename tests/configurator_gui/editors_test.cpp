@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "configurator/model/defaults.hpp"
+#include "common/display_charset.hpp"
 #include "configurator/shell/time_edit.hpp"
 #include "gui_fixture.hpp"
 
@@ -131,6 +132,49 @@ TEST_F(EditorTest, RadioGroupAndListShowDontChangeForOutOfRange) {
   list.setCurrentIndex(0);
   ASSERT_TRUE(list.store_value());
   EXPECT_EQ(position, 0);
+}
+
+}  // namespace
+}  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+TEST_F(EditorTest, HexCodeInItsRange) {
+  uint16_t code = 0x0643;
+  CheckedHex hex(*context, code, {&msg::shell::dont_change, 4, 1, 0xFFFE, 0xFFFF, &msg::shell::dont_change});
+  hex.show_value();
+  EXPECT_TRUE(hex.check()->isChecked());
+  EXPECT_EQ(hex.edit()->text(), "0643");
+  for (const char* bad : {"", "0", "12G", "0000"}) {
+    hex.edit()->setText(bad);
+    EXPECT_FALSE(hex.store_value()) << bad;
+  }
+  hex.edit()->setText("beef");
+  ASSERT_TRUE(hex.store_value());
+  EXPECT_EQ(code, 0xBEEF);
+  hex.check()->setChecked(false);
+  ASSERT_TRUE(hex.store_value());
+  EXPECT_EQ(code, 0xFFFF);
+  hex.show_value();
+  EXPECT_FALSE(hex.edit()->isEnabled());
+}
+
+TEST_F(EditorTest, DisplayTextRefusesWhatTheDisplayCannotShow) {
+  char16_t text[21] = u"MERVIK";
+  CheckedText edit(*context, msg::shell::dont_change, text, 21);
+  edit.show_value();
+  EXPECT_TRUE(edit.check()->isChecked());
+  EXPECT_EQ(edit.edit()->text(), "MERVIK");
+  edit.edit()->setText(QString::fromUtf8("Кофе \xE2\x82\xBF"));  // Cyrillic is on the display, the bitcoin sign not
+  EXPECT_EQ(edit.store_value(), CheckedText::Problem::WrongSymbols);
+  EXPECT_EQ(edit.edit()->text(), QString::fromUtf8("Кофе ?"));
+  EXPECT_EQ(std::u16string(text), u"MERVIK");
+  EXPECT_EQ(edit.store_value(), CheckedText::Problem::None);  // "?" is a display character
+  EXPECT_EQ(utf16_to_utf8(text), "Кофе ?");
+  edit.check()->setChecked(false);
+  EXPECT_EQ(edit.store_value(), CheckedText::Problem::None);
+  EXPECT_EQ(text[0], u'\0');
 }
 
 }  // namespace
