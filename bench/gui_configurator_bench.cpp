@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <QApplication>
-#include <QTabBar>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <fstream>

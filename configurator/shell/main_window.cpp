@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "common/display_charset.hpp"
@@ -59,10 +58,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->setSpacing(0);
-  tabs_ = new QTabBar;
-  tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(true);
-  tabs_->setDocumentMode(false);
+  tabs_ = new TabRows;
   area_ = new QScrollArea;
   area_->setAlignment(Qt::AlignCenter);
   area_->setFrameShape(QFrame::StyledPanel);
@@ -81,7 +77,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
     int index = tabs_->addTab(qtext(page_info(page).title));
     tabs_->setTabData(index, page);
   }
-  connect(tabs_, &QTabBar::currentChanged, this, [this] { switch_page(true); });
+  connect(tabs_, &TabRows::currentChanged, this, [this] { switch_page(true); });
   switch_page(false);
   rebuild_tabs();
 

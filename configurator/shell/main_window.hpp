@@ -9,13 +9,13 @@
 #include "configurator/model/document_state.hpp"
 #include "configurator/model/settings_record.hpp"
 #include "configurator/shell/page.hpp"
+#include "configurator/shell/tab_rows.hpp"
 #include "configurator/shell/time_zone_list.hpp"
 #include "configurator/shell/user_dialogs.hpp"
 
 class QAction;
 class QMenu;
 class QScrollArea;
-class QTabBar;
 
 namespace mervik {
 
@@ -58,7 +58,7 @@ class MainWindow : public QMainWindow {
 
   SettingsRecord& document() { return *document_; }
   DocumentState& state() { return state_; }
-  QTabBar* tab_bar() const { return tabs_; }
+  TabRows* tab_bar() const { return tabs_; }
   QScrollArea* page_area() const { return area_; }
   QAction* action(int command_id) const;
   QMenu* file_menu() const { return file_menu_; }
@@ -96,7 +96,7 @@ class MainWindow : public QMainWindow {
   PageContext context_;
   QString file_buffer_;  // the last path chosen in a file dialog
 
-  QTabBar* tabs_;
+  TabRows* tabs_;
   QScrollArea* area_;
   Page* page_ = nullptr;
   QMenu* file_menu_ = nullptr;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTabBar>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <memory>

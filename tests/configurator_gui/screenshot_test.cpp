@@ -2,6 +2,7 @@
 // the default size and at a size that needs scrolling. The pictures are written
 // beside the test program for people to look at.
 #include <QImage>
+#include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -45,6 +46,31 @@ TEST_F(GuiTest, MainWindowPictures) {
     window.reset();
   }
   ui_language().set(kLangEnglish);
+}
+
+}  // namespace
+}  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+// Every tab stays in sight: the tabs wrap into rows instead of scrolling away.
+TEST_F(GuiTest, AllTabsWrapIntoRows) {
+  make_window();
+  window->document().machine.section_layout = 0x22;
+  window->rebuild_tabs();
+  window->show();
+  QApplication::processEvents();
+  TabRows* tabs = window->tab_bar();
+  ASSERT_EQ(tabs->count(), 39);
+  EXPECT_GT(tabs->rowCount(), 1);
+  for (int i = 0; i < tabs->count(); ++i) EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << i;
+  // A click on a tab of a lower row opens its page.
+  QRect last = tabs->tabRect(tabs->count() - 1);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, last.center());
+  EXPECT_EQ(window->open_page_number(), 14);  // Coffee 2 Recipes
+  EXPECT_TRUE(window->grab().save(QString(MERVIK_SCREENSHOT_DIR) + "/configurator_all_tabs.png"));
+  window->state().modified = false;
 }
 
 }  // namespace
