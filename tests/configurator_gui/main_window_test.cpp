@@ -387,3 +387,25 @@ TEST_F(GuiTest, StretchedPagesFillTheWindow) {
 
 }  // namespace
 }  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+// The reader's once-only warnings reach the user as Yes / No / Cancel boxes, and
+// Cancel ends the load with the document untouched.
+TEST_F(GuiTest, ReaderWarningsAreAskedAndCancelEndsTheLoad) {
+  make_window();
+  std::ofstream(dir / "unknown.DTS") << "DXS*1*VA*V0/6*1\r\nST*001*0001\r\nMC5*1*NOSUCHRECORD*1\r\n";
+  dialogs->file_names.push_back(QString::fromStdString((dir / "unknown.DTS").string()));
+  dialogs->yes_no_cancel = {Answer::Cancel};
+  window->open_file();
+  // The first warning is answered Cancel: nothing more is asked, nothing loaded.
+  ASSERT_EQ(dialogs->boxes.size(), 1u);
+  EXPECT_TRUE(dialogs->boxes[0].text.ends_with("Do futher display this warning?")) << dialogs->boxes[0].text;
+  EXPECT_EQ(dialogs->boxes[0].caption, "Warning");
+  EXPECT_EQ(window->document().machine.section_layout, 0);
+  EXPECT_EQ(window->windowTitle().toStdString(), "Settings of Mervik VM v.0.01.16");
+}
+
+}  // namespace
+}  // namespace mervik::test
