@@ -81,6 +81,16 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
   switch_page(false);
   rebuild_tabs();
 
+  // Ctrl+Tab and Ctrl+Page Down go to the next tab, with Shift or Page Up back.
+  auto step_tab = [this](int step) {
+    int n = tabs_->count();
+    if (n > 0) tabs_->setCurrentIndex((tabs_->currentIndex() + step + n) % n);
+  };
+  for (QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [step_tab] { step_tab(1); });
+  for (QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [step_tab] { step_tab(-1); });
+
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::close);
   resize(1040, 740);

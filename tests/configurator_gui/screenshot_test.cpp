@@ -75,3 +75,24 @@ TEST_F(GuiTest, AllTabsWrapIntoRows) {
 
 }  // namespace
 }  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+TEST_F(GuiTest, KeyboardStepsThroughTheTabs) {
+  make_window();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  QTest::keyClick(window.get(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(window->open_page_number(), 1);
+  QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);
+  QTest::keyClick(window.get(), Qt::Key_PageUp, Qt::ControlModifier);  // wraps to the last tab
+  EXPECT_EQ(window->open_page_number(), 36);
+  window->tab_bar()->setFocus();
+  QTest::keyClick(window->tab_bar(), Qt::Key_Left);
+  EXPECT_EQ(window->open_page_number(), 35);
+  window->state().modified = false;
+}
+
+}  // namespace
+}  // namespace mervik::test
