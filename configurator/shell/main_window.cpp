@@ -210,7 +210,9 @@ QStringList MainWindow::open_filters() const {
 // Reads a file into the working copy; the document is not touched.
 bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool silent) {
   QByteArray native = QFile::encodeName(path);
-  int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+  // The document keeps its path in 1023 characters; a longer one is not taken.
+  bool fits = path.size() < static_cast<qsizetype>(std::size(state_.current_path));
+  int fd = fits ? ::open(native.constData(), O_RDONLY | O_CLOEXEC) : -1;
   struct stat info {};
   if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
     ::close(fd);

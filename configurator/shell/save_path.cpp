@@ -46,6 +46,11 @@ int save_configuration(QWidget* parent, QString& path, const SettingsRecord& doc
       return 0;
   }
 
+  // The document keeps its path in 1023 characters: a longer one could not be saved again.
+  if (path.size() >= static_cast<qsizetype>(std::size(state.current_path))) {
+    dialogs.inform(parent, qtext(m::caption_error), qtext(m::cannot_create_file), BoxIcon::Error);
+    return 1;
+  }
   int error = 0;
   if (!save_configuration_file(QFile::encodeName(path).toStdString(), document, error)) {
     // The old file, if any, is untouched either way.

@@ -186,3 +186,32 @@ TEST_F(SavePathTest, SavedFileReadsBack) {
 
 }  // namespace
 }  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+// A path longer than the document can keep is refused rather than cut.
+TEST_F(SavePathTest, PathTooLongToKeepIsRefused) {
+  std::filesystem::path deep = dir;
+  while (deep.string().size() < 1030) deep /= std::string(60, 'd');
+  std::filesystem::create_directories(deep);
+  QString path = QString::fromStdString((deep / "C0000013.DTS").string());
+  dialogs->save_scripts.push_back({SaveScript::Keep});
+  save(path);
+  EXPECT_EQ(dialogs->texts().back(),
+            "Cannot create file. Please try another disk or be sure that the file is not opened with another "
+            "application.");
+  EXPECT_FALSE(std::filesystem::exists(deep / "C0000013.DTS"));
+  EXPECT_TRUE(state.modified);
+
+  make_window();
+  std::string copy = (deep / "C0000014.DTS").string();
+  std::filesystem::copy_file(write_file("C0000014.DTS", 0x11), copy);
+  dialogs->file_names.push_back(QString::fromStdString(copy));
+  window->open_file();
+  EXPECT_EQ(dialogs->texts().back(), "Cannot open file");
+  EXPECT_EQ(window->document().machine.section_layout, 0);
+}
+
+}  // namespace
+}  // namespace mervik::test
