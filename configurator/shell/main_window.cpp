@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/display_charset.hpp"
+#include "common/dts_reader.hpp"
 #include "configurator/dts/config_reader.hpp"
 #include "configurator/model/defaults.hpp"
 #include "configurator/model/section_copy.hpp"
@@ -223,7 +224,14 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
     return false;
   }
   DialogPrompter prompter(dialogs_, this);
-  bool loaded = load_configuration_file(fd, prompter, *working_copy_, reset);
+  bool loaded;
+  if (reset) {
+    loaded = load_configuration_file(fd, prompter, *working_copy_, true);
+  } else {
+    // Merge: the file is laid over a copy of the document.
+    DtsReader reader(fd);
+    loaded = merge_configuration(reader, prompter, *document_, *working_copy_);
+  }
   ::close(fd);
   return loaded;
 }
@@ -259,10 +267,6 @@ void MainWindow::merge_file() {
   std::optional<QString> path = dialogs_.open_file_name(this, qtext(m::merge_title), open_filters(), file_buffer_);
   if (!path) return;
   file_buffer_ = *path;
-  // The reader rebuilds the layout from what the file names, on top of the document's.
-  *working_copy_ = *document_;
-  working_copy_->machine.sections_seen = working_copy_->machine.section_layout;
-  working_copy_->machine.section_layout = 0;
   if (!load_into_working_copy(*path, false, false)) return;
   *document_ = *working_copy_;
   state_.modified = true;

@@ -205,6 +205,24 @@ TEST_F(GuiTest, MergeKeepsPathAndTitleAndMarksModified) {
   EXPECT_EQ(dialogs->last_file_title.toStdString(), "Merging configuration file");
 }
 
+TEST_F(GuiTest, MergeOfAFileWithoutMachineKeepsTheLayoutSet) {
+  make_window();
+  dialogs->file_names.push_back(QString::fromStdString(write_file("C0000005.DTS", 0x11)));
+  window->open_file();
+  // A file that names no sections: no MACHINE record, no product lines.
+  auto overlay = std::make_unique<SettingsRecord>();
+  make_empty_record(*overlay);
+  overlay->machine.vm_number[0] = '7';
+  std::string path = (dir / "no_machine.DTS").string();
+  int error = 0;
+  ASSERT_TRUE(save_configuration_file(path, *overlay, error)) << error;
+  dialogs->file_names.push_back(QString::fromStdString(path));
+  window->merge_file();
+  EXPECT_EQ(window->document().machine.section_layout, 0x11);
+  EXPECT_NE(window->document().machine.sections_seen, 0);  // MACHINE is still written on save
+  EXPECT_EQ(window->tab_bar()->count(), 29);
+}
+
 TEST_F(GuiTest, CommandLineFileIsLoadedSilently) {
   make_window();
   window->open_command_line(QString::fromStdString(write_file("C7654321.DTS", 0x11)));
