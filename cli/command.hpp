@@ -15,7 +15,7 @@ struct Context {
 struct Command {
   // Words that select the command: {"check"} or {"config", "rewrite"}.
   std::vector<std::string_view> words;
-  std::string_view usage;    // arguments after the words, as --help shows them
+  std::string_view usage;    // the whole form after "mervik", words included, as --help shows it
   std::string_view summary;  // one line, English (the tool's help is English)
   // Gets the arguments after the words (options included); returns the exit status.
   int (*run)(const std::vector<std::string>& args, Context& context);

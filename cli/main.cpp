@@ -15,20 +15,10 @@ std::vector<Command>& registry() {
   return list;
 }
 
-std::string words_of(const Command& c) {
-  std::string s;
-  for (std::string_view w : c.words) {
-    if (!s.empty()) s += ' ';
-    s += w;
-  }
-  return s;
-}
-
 void print_help() {
   std::printf("Usage: mervik COMMAND [--lang ru|en|de|fr] ARGUMENTS...\n\nCommands:\n");
   for (const Command& c : registry())
-    std::printf("  mervik %s %s\n      %s\n", words_of(c).c_str(), std::string(c.usage).c_str(),
-                std::string(c.summary).c_str());
+    std::printf("  mervik %s\n      %s\n", std::string(c.usage).c_str(), std::string(c.summary).c_str());
   std::printf("\nmervik --version, and --help after any command.\n");
 }
 
@@ -105,8 +95,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> rest(args.begin() + static_cast<long>(best->words.size()), args.end());
   for (const std::string& a : rest) {
     if (a == "--help" || a == "-h") {
-      std::printf("Usage: mervik %s %s\n  %s\n", words_of(*best).c_str(), std::string(best->usage).c_str(),
-                  std::string(best->summary).c_str());
+      std::printf("Usage: mervik %s\n  %s\n", std::string(best->usage).c_str(), std::string(best->summary).c_str());
       return 0;
     }
     if (a == "--version") {

@@ -184,6 +184,16 @@ TEST_F(ConfigCommands, MergeLaysTheOverlayOverTheBase) {
   EXPECT_EQ(merged.products.hot_cells[0][0].prices[0], 80u);
 }
 
+TEST_F(ConfigCommands, HelpShowsEachCommandOnce) {
+  Outcome all = run({"--help"});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_NE(all.out.find("  mervik check [--lang"), std::string::npos) << all.out;
+  EXPECT_NE(all.out.find("  mervik config merge [--lang"), std::string::npos) << all.out;
+  Outcome one = run({"config", "rewrite", "--help"});
+  EXPECT_EQ(one.status, 0);
+  EXPECT_EQ(one.out.rfind("Usage: mervik config rewrite [--lang", 0), 0u) << one.out;
+}
+
 TEST(ConfigCommandMessages, HaveFourLanguages) { test::expect_complete_table(msg::config_cli_messages); }
 
 }  // namespace
