@@ -211,7 +211,7 @@ bool AuditLoader::handle_st() {
   if (!seen_dxs_ && !ask(m::no_dxs)) return false;
   seen_dxs_ = seen_st_ = true;
   // The control sum covers the file from the "S" of ST on.
-  r_.running_crc = crc16_update(0, "ST*", 3);
+  r_.set_running_crc(crc16_update(0, "ST*", 3));
   r_.lines_since_st = 1;
   return true;
 }

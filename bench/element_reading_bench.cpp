@@ -53,7 +53,7 @@ void BM_ReadElements(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(sum);
-    benchmark::DoNotOptimize(r.running_crc);
+    benchmark::DoNotOptimize(r.running_crc());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.size()));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Byte input of every EVA-DTS reader: buffered bytes from a file descriptor or from
-// memory, with the running CRC over every byte taken.
+// memory, with the running CRC over every byte taken. The CRC is brought up to date
+// when asked for, over the bytes taken since, a block at a time: taking a byte stays
+// a pointer step.
 #include <cstddef>
 #include <cstdint>
 
@@ -17,16 +19,24 @@ class DtsReader {
   DtsReader(const DtsReader&) = delete;
   DtsReader& operator=(const DtsReader&) = delete;
 
-  // Next byte (0..255), or -1 at the end of the input. Updates running_crc.
+  // Next byte (0..255), or -1 at the end of the input.
   int next_byte() {
     if (pos_ == end_ && !refill()) return -1;
-    uint8_t b = *pos_++;
-    running_crc = crc16_update(running_crc, b);
-    return b;
+    return *pos_++;
   }
 
-  uint16_t running_crc = 0;      // CRC of every byte consumed so far
-  uint16_t line_start_crc = 0;   // running_crc at the start of the current line
+  // CRC of every byte taken so far.
+  uint16_t running_crc() {
+    catch_up_crc();
+    return crc_;
+  }
+  // Restarts the CRC as if the bytes taken so far had given `crc` (the ST line).
+  void set_running_crc(uint16_t crc) {
+    crc_pos_ = pos_;
+    crc_ = crc;
+  }
+
+  uint16_t line_start_crc = 0;   // running_crc() at the start of the current line
   uint32_t lines_since_st = 0;   // lines counted for SE01
   bool beyond_version_warning = true;
   // Set by every element reader: the element was ended by CR, LF or the end of the input.
@@ -34,11 +44,17 @@ class DtsReader {
 
  private:
   bool refill();
+  void catch_up_crc() {
+    crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(pos_ - crc_pos_));
+    crc_pos_ = pos_;
+  }
 
   static constexpr size_t kBufferSize = 16 * 1024;
   int fd_ = -1;
   const uint8_t* pos_ = nullptr;
   const uint8_t* end_ = nullptr;
+  const uint8_t* crc_pos_ = nullptr;  // first byte taken but not yet in crc_
+  uint16_t crc_ = 0;
   uint8_t buffer_[kBufferSize];
 };
 

@@ -9,7 +9,7 @@ SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table)
   SegmentId id;
   int c;
   for (;;) {
-    r.line_start_crc = r.running_crc;
+    r.line_start_crc = r.running_crc();
     c = r.next_byte();
     if (c < 0) return id;  // EndOfFile
     if (c != '\r' && c != '\n') break;

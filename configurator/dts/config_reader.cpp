@@ -116,7 +116,7 @@ bool handle_line(LoadContext& ctx, LoadState& st, int segment) {
         return ctx.warn_once(st.warn_st, msg::st_repeated);
       }
       // The CRC covers the file from the "S" of ST on.
-      r.running_crc = crc16_update(0, "ST*", 3);
+      r.set_running_crc(crc16_update(0, "ST*", 3));
       r.lines_since_st = 1;
       skip_line(r);
       if (!st.dxs && !ctx.ask(msg::no_dxs_at_start)) return false;

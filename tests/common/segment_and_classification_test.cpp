@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "common/crc16.hpp"
 #include "common/element_readers.hpp"
 #include "common/file_classification.hpp"
@@ -108,6 +111,52 @@ TEST(FileClassification, RealAuditFiles) {
     EXPECT_EQ(classify_dts_file(test::data_path(std::string("realworld/") + f)), DtsFileKind::Audit) << f;
   // Its first line comes before DXS: irregular, so the configurator gets it.
   EXPECT_EQ(classify_dts_file(test::data_path("realworld/sielaff.DTS")), DtsFileKind::Configuration);
+}
+
+}  // namespace
+}  // namespace mervik
+
+namespace mervik {
+namespace {
+
+// The running CRC is brought up to date lazily: it must equal the CRC of exactly the
+// bytes taken, asked at any point, across the refills of a file larger than the buffer.
+TEST(DtsReaderCrc, EqualsTheCrcOfTheBytesTakenAcrossRefills) {
+  std::string bytes;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 100000; ++i) {
+    seed = seed * 1103515245 + 12345;
+    bytes.push_back(static_cast<char>(seed >> 16));
+  }
+  std::string path = testing::TempDir() + "crc_refill.bin";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  DtsReader r(fd);
+  size_t taken = 0;
+  uint16_t restart_base = 0;
+  size_t restart_at = 0;
+  for (;;) {
+    int c = r.next_byte();
+    if (c < 0) break;
+    ASSERT_EQ(c, static_cast<uint8_t>(bytes[taken]));
+    ++taken;
+    if (taken % 997 == 0) {
+      ASSERT_EQ(r.running_crc(),
+                crc16_update(restart_base, bytes.data() + restart_at, taken - restart_at)) << taken;
+    }
+    if (taken == 50000) {  // as at an ST line: the CRC starts again from a given value
+      restart_base = 0x1234;
+      restart_at = taken;
+      r.set_running_crc(restart_base);
+    }
+  }
+  ::close(fd);
+  EXPECT_EQ(taken, bytes.size());
+  EXPECT_EQ(r.running_crc(), crc16_update(restart_base, bytes.data() + restart_at, taken - restart_at));
 }
 
 }  // namespace
