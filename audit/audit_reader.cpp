@@ -525,14 +525,16 @@ bool AuditLoader::handle_pa7() {
   };
   ProductEntry* product = nullptr;
   if (!read_product_number(product, m::e_pa701, m::pa701_empty)) return false;
-  if (!product || r_.line_ended) return skip_rest();
+  if (!product) return skip_rest();
+  // A line that ends before a mandatory element lacks it just as an empty one does.
+  if (r_.line_ended) return ask(m::e_pa702);
   char type[2];
   int n = read_text(r_, type, 2, true);
   int kind = -1;  // 0 cash, 1 cashless 1, 2 cashless 2
   if (n == 2 && type[0] == 'C' && type[1] == 'A') kind = 0;
   if (n == 2 && type[0] == 'D' && (type[1] == 'A' || type[1] == 'B')) kind = type[1] == 'A' ? 1 : 2;
   if (kind < 0) return ask(m::e_pa702) && skip_rest();
-  if (r_.line_ended) return true;
+  if (r_.line_ended) return ask(m::pa703_empty);
   uint32_t list = 0;
   n = read_decimal(r_, list);
   sink_ = {};
@@ -557,7 +559,7 @@ bool AuditLoader::handle_la1() {
   int n = read_decimal(r_, list);
   if (n == 0) return ask(m::la101_empty) && skip_rest();
   if (n < 0 || list > 3) return ask(m::e_la101) && skip_rest();
-  if (r_.line_ended) return true;
+  if (r_.line_ended) return ask(m::la102_empty);
   ProductEntry* product = nullptr;
   if (!read_product_number(product, m::e_la102, m::la102_empty)) return false;
   if (!product) return skip_rest();
