@@ -277,9 +277,9 @@ void MainWindow::merge_file() {
 void MainWindow::save() {
   if (page_ && !page_->commit()) return;
   if (state_.current_path[0] == u'\0' || !state_.modified) return;
-  QString path = from_u16(wide_view(state_.current_path, std::size(state_.current_path)));
-  file_buffer_ = path;
-  save_configuration(this, path, *document_, state_, dialogs_, [this] { update_title(); });
+  // The save dialog may put a new name into the path: the choosers start from it next time.
+  file_buffer_ = from_u16(wide_view(state_.current_path, std::size(state_.current_path)));
+  save_configuration(this, file_buffer_, *document_, state_, dialogs_, [this] { update_title(); });
   update_file_menu();
 }
 
@@ -299,8 +299,7 @@ void MainWindow::save_as() {
   std::optional<QString> path = dialogs_.save_file_name(this, qtext(m::save_title), filters, file_buffer_);
   if (!path) return;
   file_buffer_ = *path;
-  QString target = *path;
-  save_configuration(this, target, *document_, state_, dialogs_, [this] { update_title(); });
+  save_configuration(this, file_buffer_, *document_, state_, dialogs_, [this] { update_title(); });
   update_file_menu();
 }
 

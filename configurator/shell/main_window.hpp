@@ -94,7 +94,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<SettingsRecord> working_copy_;
   DocumentState state_{};
   PageContext context_;
-  QString file_buffer_;  // the last path chosen in a file dialog
+  QString file_buffer_;  // the last path opened or saved; the file choosers start from it
 
   TabRows* tabs_;
   QScrollArea* area_;

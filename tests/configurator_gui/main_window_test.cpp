@@ -130,6 +130,34 @@ TEST_F(GuiTest, SaveAsUppercasesTheVmNumberUpToTheFirstOtherCharacter) {
   EXPECT_TRUE(dialogs->last_filters[2].startsWith("For all VMs (CONF_GEN*.DTS"));
 }
 
+// The file choosers start from the last path opened or saved: a name given in the
+// save dialog is the one the next chooser shows, for Save as and for Save alike.
+TEST_F(GuiTest, FileChoosersStartFromTheNameTheFileWasSavedUnder) {
+  make_window();
+  const QString chosen = QString::fromStdString((dir / "chosen.DTS").string());
+  const QString for_vm = QString::fromStdString((dir / "C000AB12.DTS").string());
+  dialogs->file_names.push_back(chosen);
+  dialogs->save_scripts.push_back({SaveScript::ForVm, "ab12"});
+  window->save_as();
+  ASSERT_TRUE(std::filesystem::exists(for_vm.toStdString()));
+  window->open_file();  // the chooser is cancelled
+  EXPECT_EQ(dialogs->last_file_start.toStdString(), for_vm.toStdString());
+
+  window->state().modified = true;
+  dialogs->save_scripts.push_back({SaveScript::ForAll});
+  window->save();
+  const QString for_all = QString::fromStdString((dir / "CONF_GEN.DTS").string());
+  ASSERT_TRUE(std::filesystem::exists(for_all.toStdString()));
+  window->merge_file();  // cancelled
+  EXPECT_EQ(dialogs->last_file_start.toStdString(), for_all.toStdString());
+
+  window->state().modified = true;
+  dialogs->save_scripts.push_back({SaveScript::Cancel});
+  window->save();  // given up: the chooser keeps the saved name
+  window->save_as();
+  EXPECT_EQ(dialogs->last_file_start.toStdString(), for_all.toStdString());
+}
+
 TEST_F(GuiTest, ExitWithUnsavedChangesAnsweredNoKeepsEverything) {
   make_window();
   window->show();

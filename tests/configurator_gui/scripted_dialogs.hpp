@@ -45,6 +45,7 @@ class ScriptedDialogs : public UserDialogs {
   std::vector<ShownBox> boxes;  // every box shown, questions included
   QStringList last_filters;
   QString last_file_title;
+  QString last_file_start;  // the path the last file chooser started from
   int save_dialogs_shown = 0;
   std::vector<std::string> save_dialog_texts;  // name line and explanation of the last one
   int soluble_dialogs_shown = 0;
@@ -72,8 +73,9 @@ class ScriptedDialogs : public UserDialogs {
     yes_no_cancel.pop_front();
     return answer;
   }
-  std::optional<QString> next_file(const QString& title, const QStringList& filters) {
+  std::optional<QString> next_file(const QString& title, const QStringList& filters, const QString& start) {
     last_filters = filters;
+    last_file_start = start;
     last_file_title = title;
     if (file_names.empty()) return std::nullopt;
     std::optional<QString> name = file_names.front();
@@ -81,12 +83,12 @@ class ScriptedDialogs : public UserDialogs {
     return name;
   }
   std::optional<QString> open_file_name(QWidget*, const QString& title, const QStringList& filters,
-                                        const QString&) override {
-    return next_file(title, filters);
+                                        const QString& start) override {
+    return next_file(title, filters, start);
   }
   std::optional<QString> save_file_name(QWidget*, const QString& title, const QStringList& filters,
-                                        const QString&) override {
-    return next_file(title, filters);
+                                        const QString& start) override {
+    return next_file(title, filters, start);
   }
   std::optional<CopyRequest> ask_copy(QWidget* parent) override {
     CopyDialog dialog(parent);
