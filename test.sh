@@ -8,6 +8,7 @@ scripts/setup.sh
 
 passed=0
 failed=0
+skipped=0
 count() {  # adds the counts of one ctest run from its log
   local log=$1
   local line
@@ -16,8 +17,11 @@ count() {  # adds the counts of one ctest run from its log
     local total bad
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
     bad=$(sed -E 's/.*, ([0-9]+) tests failed.*/\1/' <<<"$line")
-    passed=$((passed + total - bad))
+    local skip
+    skip=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+    passed=$((passed + total - bad - skip))
     failed=$((failed + bad))
+    skipped=$((skipped + skip))
   else
     failed=$((failed + 1))
   fi
@@ -54,5 +58,5 @@ for target in build-fuzz/fuzz/fuzz_*; do
 done
 
 echo
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]
