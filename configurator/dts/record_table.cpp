@@ -246,6 +246,7 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
       if (n == 0) return Outcome::Empty;
       if (n < 0 || n > static_cast<int>(sizeof buffer)) return Outcome::Bad;
       std::string_view bytes(buffer, static_cast<size_t>(n));
+      if (bytes.find('\0') != std::string_view::npos) return Outcome::Bad;  // would end the text early
       if (bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"') bytes = bytes.substr(1, bytes.size() - 2);
       const std::u16string text = from_display_charset(bytes);
       const size_t capacity = e.field.width / 2 - 1u;
@@ -285,6 +286,8 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
       }
       const size_t len = static_cast<size_t>(n) < cap ? static_cast<size_t>(n) : cap;
       if (len == 0) return Outcome::Empty;
+      // A zero byte ("^00^") would end the stored text early: the element cannot be kept.
+      if (std::memchr(buffer, 0, len) != nullptr) return Outcome::Bad;
       auto* field = static_cast<uint8_t*>(base) + e.field.offset + size_t{e.field.stride} * instance;
       if (e.form == Form::DisplayText) {
         copy_wide(from_display_charset(std::string_view(buffer, len)), reinterpret_cast<char16_t*>(field),

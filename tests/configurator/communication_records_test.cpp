@@ -141,6 +141,10 @@ TEST(CommunicationRecords, ReadingAsksAboutWhatItCannotTake) {
        {"Incorrect SMS-access code (MC504-GPRS-0). Would you like to continue loading?",
         "Incorrect SIM-card PIN-code (MC505-GPRS-0). Would you like to continue loading?",
         "Wrong menu encashment type (MC508-GPRS-0). Would you like to continue loading?"}},
+      // A zero byte cannot be kept in a text: the element is refused, not cut short.
+      {"MC5*0*GPRS*0*123^00^5678", {"Incorrect SMS-access code (MC504-GPRS-0). Would you like to continue loading?"}},
+      {"MC5*0*GPRS*3*inter^00^net",
+       {"Incorrect GPRS access point name (MC504-GPRS-3). Would you like to continue loading?"}},
       {"MC5*0*GPRS*0*12345678*1234*x*y*1*2",
        {"MC509 and higher in MC5-GPRS-0 are not supported. Do futher display this warning?"}},
       {"MC5*0*GPRS*1*300*1*1*1*80", {"Incorrect server IP (MC504-GPRS-1/2). Would you like to continue loading?"}},
