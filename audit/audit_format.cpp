@@ -24,18 +24,6 @@ constexpr char16_t kCp1251High[128] = {
     0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
-bool is_utf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 9;
-    if (extra == 9 || b == 0xC0 || b == 0xC1) return false;
-    for (size_t k = 1; k <= extra; ++k)
-      if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
 std::string printf_string(const char* format, auto... args) {
   char buffer[64];
   int n = std::snprintf(buffer, sizeof buffer, format, args...);
@@ -92,7 +80,7 @@ std::string format_event_text(unsigned number, uint8_t language_index) {
 }
 
 std::u16string machine_text_wide(std::string_view bytes) {
-  if (is_utf8(bytes)) return utf8_to_utf16(bytes);
+  if (is_valid_utf8(bytes)) return utf8_to_utf16(bytes);
   std::u16string out;
   out.reserve(bytes.size());
   for (char c : bytes) {
@@ -106,7 +94,7 @@ std::string machine_text(const char* field, size_t capacity) {
   size_t n = 0;
   while (n < capacity && field[n]) ++n;
   std::string_view bytes(field, n);
-  if (is_utf8(bytes)) return std::string(bytes);
+  if (is_valid_utf8(bytes)) return std::string(bytes);
   return utf16_to_utf8(machine_text_wide(bytes));
 }
 

@@ -4,16 +4,11 @@
 
 namespace mervik::msg {
 
-inline constexpr Message cli_audit_not_checked{
-    "%s: это файл аудита; файлы аудита проверяет программа чтения аудита.",
-    "%s: this is an audit file; audit files are checked by the audit reader.",
-    "%s: Dies ist eine Auditdatei; Auditdateien prüft das Auditleseprogramm.",
-    "%s : il s'agit d'un fichier d'audit ; les fichiers d'audit sont vérifiés par le lecteur d'audit."};
 inline constexpr Message cli_output_is_input{
     "Выходной файл \"%s\" совпадает с входным. Выберите для результата другое имя.",
     "The output file \"%s\" is the input file. Choose another name for the result.",
     "Die Ausgabedatei \"%s\" ist die Eingabedatei. Wählen Sie für das Ergebnis einen anderen Namen.",
     "Le fichier de sortie « %s » est le fichier d'entrée. Choisissez un autre nom pour le résultat."};
-inline constexpr const Message* config_cli_messages[] = {&cli_audit_not_checked, &cli_output_is_input};
+inline constexpr const Message* config_cli_messages[] = {&cli_output_is_input};
 
 }  // namespace mervik::msg

@@ -25,6 +25,8 @@ void copy_wide(std::u16string_view text, char16_t* field, size_t capacity);
 std::u16string_view wide_view(const char16_t* field, size_t capacity);
 
 // UTF-8 <-> UTF-16 for everything that crosses to the user (messages, the GUI).
+// is_valid_utf8 refuses overlong two-byte forms and cut-short sequences.
+bool is_valid_utf8(std::string_view text);
 std::string utf16_to_utf8(std::u16string_view text);
 std::u16string utf8_to_utf16(std::string_view text);
 

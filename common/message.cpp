@@ -2,22 +2,11 @@
 
 #include <cstdio>
 
+#include "common/display_charset.hpp"
+
 namespace mervik {
 
 namespace {
-bool valid_utf8(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<uint8_t>(s[i]);
-    size_t extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 9;
-    if (extra == 9 || (extra == 1 && b < 0xC2)) return false;
-    for (size_t k = 1; k <= extra; ++k)
-      if (i + k >= s.size() || (static_cast<uint8_t>(s[i + k]) & 0xC0) != 0x80) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
 void append_utf8(std::string& out, uint32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -30,7 +19,7 @@ void append_utf8(std::string& out, uint32_t c) {
 
 MessageArg MessageArg::bytes(std::string_view raw) {
   std::string out;
-  bool utf8 = valid_utf8(raw);
+  bool utf8 = is_valid_utf8(raw);
   for (char ch : raw) {
     auto b = static_cast<uint8_t>(ch);
     if (b < 0x20 || b == 0x7F) out.push_back('?');

@@ -81,3 +81,22 @@ TEST(TextEscape, SpecialBytesTravelAsCaretHexCaret) {
 
 }  // namespace
 }  // namespace mervik
+
+namespace mervik {
+namespace {
+
+TEST(Utf8, ValidAndBrokenSequences) {
+  struct Case {
+    std::string_view text;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"plain", true},       {"\xd0\x96\xd0\xb8", true},  {"\xe2\x9c\x93", true}, {"\xf0\x9f\x98\x80", true},
+      {"caf\xe9", false},    {"\xc0\xaf", false},          {"\xd0", false},        {"\xe2\x9c", false},
+      {"\x80 alone", false}, {"\xff", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_valid_utf8(c.text), c.valid) << c.text;
+}
+
+}  // namespace
+}  // namespace mervik
