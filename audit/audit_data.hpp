@@ -202,7 +202,7 @@ struct ProductEntry {
 inline constexpr uint8_t kEventSeen = 1, kEventHasDate = 2, kEventHasTime = 4, kEventHasCount = 8, kEventActual = 16;
 
 struct EventEntry {
-  uint8_t flags;  // kEvent... bits; kEventSeen when any line named the event
+  uint8_t flags;  // kEvent... bits; kEventSeen once a line stored something in the entry
   uint32_t date;  // as in namespace dates
   uint32_t time;
   uint32_t count;

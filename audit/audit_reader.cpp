@@ -529,12 +529,13 @@ bool AuditLoader::handle_pa7() {
   // A line that ends before a mandatory element lacks it just as an empty one does.
   if (r_.line_ended) return ask(m::e_pa702);
   char type[2];
-  int n = read_text(r_, type, 2, true);
+  int n = read_text(r_, type, 2);
   int kind = -1;  // 0 cash, 1 cashless 1, 2 cashless 2
   if (n == 2 && type[0] == 'C' && type[1] == 'A') kind = 0;
   if (n == 2 && type[0] == 'D' && (type[1] == 'A' || type[1] == 'B')) kind = type[1] == 'A' ? 1 : 2;
   if (kind < 0) return ask(m::e_pa702) && skip_rest();
   if (r_.line_ended) return ask(m::pa703_empty);
+  // Record identifiers are read in any case, element values are not: "ca" is no CA.
   uint32_t list = 0;
   n = read_decimal(r_, list);
   sink_ = {};
@@ -577,14 +578,15 @@ bool AuditLoader::handle_event(bool ea2) {
   if (number < 0) return ask(ea2 ? m::ea201_unknown : m::ea101_unknown, {MessageArg::bytes(text)}) && skip_rest();
   if (r_.line_ended) return ask(ea2 ? m::ea201_no_data : m::ea101_no_data);
   EventEntry& event = d_.events[number];
-  event.flags |= kEventSeen;
   if (!ea2) {
     DateTime value;
     if (!read_date_time(m::e_ea102_ea103, value)) return false;
     if (value.has_date) {
       event.date = value.date;
+  // An event counts as seen (it gets a row) only once a line stored something in it:
+  // an EA1 without a usable date holds nothing to show.
       event.time = value.time;
-      event.flags = static_cast<uint8_t>((event.flags & ~kEventHasTime) | kEventHasDate |
+      event.flags = static_cast<uint8_t>((event.flags & ~kEventHasTime) | kEventSeen | kEventHasDate |
                                          (value.has_time ? kEventHasTime : 0));
     } else if (value.empty && !ask(m::ea102_no_date)) {
       return false;
@@ -596,7 +598,7 @@ bool AuditLoader::handle_event(bool ea2) {
   if (n < 0 && !ask(m::e_ea202)) return false;
   if (n > 0) {
     event.count = count;
-    event.flags |= kEventHasCount;
+    event.flags |= kEventSeen | kEventHasCount;
   }
   if (r_.line_ended || !skip_elements(r_, 2)) return true;  // EA203, EA204
   uint32_t actual = 0;
@@ -604,7 +606,7 @@ bool AuditLoader::handle_event(bool ea2) {
   if (n < 0 || (n > 0 && actual > 1)) {
     if (!ask(m::e_ea205)) return false;
   } else if (n > 0) {
-    event.flags = static_cast<uint8_t>(actual ? event.flags | kEventActual : event.flags & ~kEventActual);
+    event.flags = static_cast<uint8_t>(actual ? event.flags | kEventSeen | kEventActual : (event.flags | kEventSeen) & ~kEventActual);
   }
   return rest_of_line(&m::ns_ea206);
 }

@@ -122,7 +122,7 @@ PageList events_list(const AuditData& d, uint8_t lang) {
                   text(m::col_actuality, lang)};
   for (size_t e = 0; e < kEventCount; ++e) {
     const EventEntry& event = d.events[e];
-    if (event.flags == 0) continue;
+    if (!(event.flags & kEventSeen)) continue;
     list.rows.push_back({format_event_text(static_cast<unsigned>(e), lang),
                          format_audit_date(event.flags & kEventHasDate, event.date, event.flags & kEventHasTime,
                                            event.time, lang),

@@ -353,6 +353,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Pricelist number (PA703) is empty. This field is mandatory. Do you want to continue file loading?",
                     "Pricelist number error (LA101). Do you want to continue file loading?",
                     "Product number (LA102) is empty. This field is mandatory. Do you want to continue file loading?"}},
+        // Only the record identifier is read in any case; the payment type is CA, DA or DB exactly.
+        PromptCase{"PaymentTypeInLowerCase",
+                   {"PA7*1A*ca*0*5", "PA7*1A*Da*1*5", "PA7*1A*db*1*5", "pa7*1A*CA*0*5"},
+                   {"Payment type error (PA702). Do you want to continue file loading?",
+                    "Payment type error (PA702). Do you want to continue file loading?",
+                    "Payment type error (PA702). Do you want to continue file loading?"}},
         PromptCase{"LineEndsBeforeAMandatoryElement",
                    {"PA7*1A", "PA7*1A*CA", "LA1*1", "PA7*1A*CA*0", "LA1*0*1A"},
                    {"Payment type error (PA702). Do you want to continue file loading?",

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "audit/audit_events.hpp"
+#include "audit/audit_format.hpp"
 #include "audit/audit_reader.hpp"
 #include "audit/page_messages.hpp"
 #include "audit/page_texts.hpp"
@@ -129,6 +131,24 @@ TEST_F(PageRules, EventsInNumberOrderFromEitherRecord) {
       {"Snack 1 no link", N, "5", "ACTUAL"},  // from EA2 only: count and actuality, no date
   };
   EXPECT_EQ(list.rows, expected);
+}
+
+// An event line that stored nothing (no usable date, no count, no actuality) gives no
+// row: the Errors page and sheet show the entries that hold something.
+TEST(EventRows, LinesThatStoreNothingGiveNoRow) {
+  const std::vector<std::string> lines = {"EA1*EAR**1200",  "EA1*EAR*20231399", "EA1*EAR**",
+                                          "EA2*EAR****",    "EA1*EA_1*231120",   "EA1*EA_2*231120*0930",
+                                          "EA1*EA_2*",        "EA2*ENK*1"};
+  auto data = std::make_unique<AuditData>();
+  ScriptedPrompter prompter;  // every question answered Yes
+  ASSERT_TRUE(load_audit_text(audit_envelope(lines), prompter, *data));
+  std::vector<std::string> shown;
+  for (const auto& row : events_list(*data, kEnglish).rows) shown.push_back(row.at(0));
+  std::vector<std::string> expected;
+  for (const char* id : {"EA_1", "EA_2", "ENK"})
+    expected.push_back(format_event_text(static_cast<unsigned>(find_audit_event(id)), kEnglish));
+  EXPECT_EQ(shown, expected);  // no row for EAR, whose lines held no usable date
+  EXPECT_EQ(data->events[find_audit_event("EAR")].flags, 0);
 }
 
 TEST_F(PageRules, ProductFiltersLeaveOutBlockedAndUnnamed) {
