@@ -133,9 +133,14 @@ class WorkbookWriter {
     out_.put(kCrLf);
     out_.put("<Table>");
     out_.put(kCrLf);
+    // The first column names its index: without it LibreOffice Calc lays the widths of
+    // every sheet after the first on the wrong columns (Excel reads both alike).
+    bool first = true;
     for (int w : widths) {
-      out_.put("<Column ss:Width=\"" + std::to_string(w) + "\" />");
+      out_.put(first ? "<Column ss:Index=\"1\" ss:Width=\"" : "<Column ss:Width=\"");
+      out_.put(std::to_string(w) + "\" />");
       out_.put(kCrLf);
+      first = false;
     }
   }
   void sheet_end() {

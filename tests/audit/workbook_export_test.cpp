@@ -189,6 +189,93 @@ std::map<std::string, std::vector<std::vector<std::string>>> convert_with_calc(c
   return sheets;
 }
 
+// Runs LibreOffice Calc headless to turn the workbook into a flat OpenDocument
+// spreadsheet, which keeps the column widths. Returns sheet -> widths of its first
+// columns in points, as Calc placed them.
+std::map<std::string, std::vector<int>> column_widths_in_calc(const std::string& xml, const fs::path& dir) {
+  fs::create_directories(dir / "profile");
+  const fs::path in = dir / "audit.xml";
+  std::ofstream(in, std::ios::binary) << xml;
+  pid_t pid = fork();
+  if (pid == 0) {
+    const std::string profile = "-env:UserInstallation=file://" + (dir / "profile").string();
+    const std::string outdir = dir.string();
+    execlp("soffice", "soffice", profile.c_str(), "--headless", "--norestore", "--convert-to", "fods", "--outdir",
+           outdir.c_str(), in.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const std::string fods = test::read_file((dir / "audit.fods").string());
+  // The width of each column style, in points.
+  std::map<std::string, double> style_width;
+  const std::string style_tag = "<style:style style:name=\"";
+  for (size_t at = fods.find(style_tag); at != std::string::npos; at = fods.find(style_tag, at + 1)) {
+    const size_t name_start = at + style_tag.size();
+    const std::string name = fods.substr(name_start, fods.find('"', name_start) - name_start);
+    const size_t end = fods.find("</style:style>", at);
+    const size_t width_at = fods.find("style:column-width=\"", at);
+    if (width_at == std::string::npos || width_at > end) continue;
+    const size_t value_start = width_at + 20;
+    const std::string value = fods.substr(value_start, fods.find('"', value_start) - value_start);
+    double number = std::stod(value);
+    if (value.ends_with("in")) number *= 72;
+    else if (value.ends_with("cm")) number *= 72 / 2.54;
+    else if (value.ends_with("mm")) number *= 72 / 25.4;
+    style_width[name] = number;
+  }
+  std::map<std::string, std::vector<int>> sheets;
+  const std::string table_tag = "<table:table table:name=\"";
+  for (size_t at = fods.find(table_tag); at != std::string::npos; at = fods.find(table_tag, at + 1)) {
+    const size_t name_start = at + table_tag.size();
+    const std::string name = fods.substr(name_start, fods.find('"', name_start) - name_start);
+    const size_t end = fods.find("</table:table>", at);
+    std::vector<int>& widths = sheets[name];
+    const std::string column_tag = "<table:table-column ";
+    for (size_t c = fods.find(column_tag, at); c < end && widths.size() < 3; c = fods.find(column_tag, c + 1)) {
+      const std::string element = fods.substr(c, fods.find('>', c) - c);
+      const size_t style_at = element.find("table:style-name=\"");
+      if (style_at == std::string::npos) break;
+      const size_t style_start = style_at + 18;
+      const int width = static_cast<int>(style_width[element.substr(style_start, element.find('"', style_start) - style_start)] + 0.5);
+      int repeated = 1;
+      if (size_t r = element.find("table:number-columns-repeated=\""); r != std::string::npos) repeated = std::stoi(element.substr(r + 31));
+      for (int i = 0; i < repeated && widths.size() < 3; ++i) widths.push_back(width);
+    }
+  }
+  return sheets;
+}
+
+// Calc puts the widths of every sheet after the first on the wrong columns unless each
+// sheet's first column names its index; the first column's titles were cut.
+TEST(WorkbookInCalc, EverySheetKeepsItsColumnWidths) {
+  if (std::system("command -v soffice > /dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("mervik-calc-widths-" + std::to_string(getpid()));
+  auto data = every_record();
+  const std::string xml = workbook_text(*data, kEnglish);
+  const auto sheets = column_widths_in_calc(xml, dir);
+  fs::remove_all(dir);
+
+  // What the workbook asks for: the first three <Column> widths of each sheet.
+  std::map<std::string, std::vector<int>> asked;
+  std::string sheet;
+  for (size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+    if (xml.compare(at, 20, "<Worksheet ss:Name=\"") == 0) {
+      sheet = xml.substr(at + 20, xml.find('"', at + 20) - at - 20);
+    } else if (xml.compare(at, 8, "<Column ") == 0 && asked[sheet].size() < 3) {
+      const size_t w = xml.find("ss:Width=\"", at) + 10;
+      asked[sheet].push_back(std::stoi(xml.substr(w)));
+    }
+  }
+  ASSERT_EQ(asked.size(), 11u);
+  for (const auto& [name, widths] : asked) {
+    ASSERT_TRUE(sheets.count(name)) << name;
+    const std::vector<int>& got = sheets.at(name);
+    ASSERT_GE(got.size(), widths.size()) << name;
+    for (size_t i = 0; i < widths.size(); ++i) EXPECT_NEAR(got[i], widths[i], 1) << name << " column " << i + 1;
+  }
+}
+
 // The row whose first cell is `title` (quoted, as a text cell).
 const std::vector<std::string>* find_row(const std::vector<std::vector<std::string>>& rows, const std::string& title) {
   for (const auto& r : rows)
