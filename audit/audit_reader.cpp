@@ -528,6 +528,7 @@ bool AuditLoader::handle_pa7() {
   if (!product) return skip_rest();
   // A line that ends before a mandatory element lacks it just as an empty one does.
   if (r_.line_ended) return ask(m::e_pa702);
+  // Record identifiers are read in any case, element values are not: "ca" is no CA.
   char type[2];
   int n = read_text(r_, type, 2);
   int kind = -1;  // 0 cash, 1 cashless 1, 2 cashless 2
@@ -535,7 +536,6 @@ bool AuditLoader::handle_pa7() {
   if (n == 2 && type[0] == 'D' && (type[1] == 'A' || type[1] == 'B')) kind = type[1] == 'A' ? 1 : 2;
   if (kind < 0) return ask(m::e_pa702) && skip_rest();
   if (r_.line_ended) return ask(m::pa703_empty);
-  // Record identifiers are read in any case, element values are not: "ca" is no CA.
   uint32_t list = 0;
   n = read_decimal(r_, list);
   sink_ = {};
@@ -577,14 +577,14 @@ bool AuditLoader::handle_event(bool ea2) {
   const int number = find_audit_event(text);
   if (number < 0) return ask(ea2 ? m::ea201_unknown : m::ea101_unknown, {MessageArg::bytes(text)}) && skip_rest();
   if (r_.line_ended) return ask(ea2 ? m::ea201_no_data : m::ea101_no_data);
+  // An event counts as seen (it gets a row) only once a line stored something in it:
+  // an EA1 without a usable date holds nothing to show.
   EventEntry& event = d_.events[number];
   if (!ea2) {
     DateTime value;
     if (!read_date_time(m::e_ea102_ea103, value)) return false;
     if (value.has_date) {
       event.date = value.date;
-  // An event counts as seen (it gets a row) only once a line stored something in it:
-  // an EA1 without a usable date holds nothing to show.
       event.time = value.time;
       event.flags = static_cast<uint8_t>((event.flags & ~kEventHasTime) | kEventSeen | kEventHasDate |
                                          (value.has_time ? kEventHasTime : 0));
