@@ -64,7 +64,7 @@ SaveDialog::SaveDialog(SaveDialogInput& input, UserDialogs& dialogs, QWidget* pa
   if (!input.vm_number.isEmpty())
     vm_edit_->setText(input.vm_number);
   else if (kind_ == SaveNameKind::OneVm)
-    vm_edit_->setText(QString::fromStdString(name.substr(1, 7)));
+    vm_edit_->setText(QString::fromStdString(name.substr(1, 7)).toUpper());
   vm_edit_->setEnabled(false);
   connect(for_vm_, &QRadioButton::toggled, vm_edit_, &QLineEdit::setEnabled);
 }

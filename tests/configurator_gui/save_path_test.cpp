@@ -5,6 +5,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <QTest>
+
 #include "common/display_charset.hpp"
 #include "configurator/shell/save_path.hpp"
 #include "gui_fixture.hpp"
@@ -42,7 +44,7 @@ TEST_F(SavePathTest, DialogExplainsTheNameItWasGiven) {
       {"C1234567.DTS", SaveNameKind::OneVm, "File with such name will be accepted by VM with number ends with 1234567."},
       {"C1234567-shop.DTS", SaveNameKind::OneVm,
        "File with such name will be accepted by VM with number ends with 1234567."},
-      {"C123456A.DTS", SaveNameKind::Unsupported,
+      {"C12345-7.DTS", SaveNameKind::Unsupported,
        "ATTENTION! This file name in not supported by Mervik VMs and will not be accepted by VMs."},
       {"CONFIG.DTS", SaveNameKind::Unsupported,
        "ATTENTION! This file name in not supported by Mervik VMs and will not be accepted by VMs."},
@@ -75,6 +77,34 @@ TEST_F(SavePathTest, SaveForOneVmNamesTheFileByTheNumber) {
     EXPECT_EQ(dialogs->texts().back(), "File has been successfully saved with name " + (dir / file).string());
     state.modified = true;
   }
+}
+
+// A file saved for the VM AB12 is C000AB12.DTS; saving it again must offer to keep
+// that name, so that Enter does not turn it into a file for every machine.
+TEST_F(SavePathTest, NameSavedForAVmWithLettersIsKeptOnTheNextSave) {
+  QString path = QString::fromStdString((dir / "whatever.DTS").string());
+  dialogs->save_scripts.push_back({SaveScript::ForVm, "ab12"});
+  ASSERT_EQ(save(path), 1);
+  ASSERT_EQ(path.toStdString(), (dir / "C000AB12.DTS").string());
+
+  state.modified = true;
+  dialogs->save_scripts.push_back({SaveScript::AsOffered, {}});
+  EXPECT_EQ(save(path), 1);
+  EXPECT_EQ(path.toStdString(), (dir / "C000AB12.DTS").string());
+  EXPECT_EQ(dialogs->save_dialog_texts.at(1),
+            "File with such name will be accepted by VM with number ends with 000AB12.");
+  EXPECT_FALSE(std::filesystem::exists(dir / "CONF_GEN.DTS"));
+}
+
+TEST_F(SavePathTest, EnterInTheDialogKeepsAOneVmNameWithLetters) {
+  SaveDialogInput input{"C000ab12.DTS", {}};
+  SaveDialog dialog(input, *dialogs);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(dialog.vm_edit()->text(), "000AB12");
+  QTest::keyClick(&dialog, Qt::Key_Return);
+  EXPECT_EQ(dialog.outcome(), SaveDialogResult::KeepName);
+  EXPECT_EQ(input.file_name, "C000ab12.DTS");
 }
 
 TEST_F(SavePathTest, VmNumberInTheDialogMustBeLettersAndDigits) {
