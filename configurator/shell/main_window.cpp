@@ -103,6 +103,9 @@ MainWindow::~MainWindow() { close_page(); }
 
 void MainWindow::build_menu() {
   menuBar()->clear();
+  // The old menus go once control is back in the event loop (a language command is
+  // still running inside one of them); left alone they would pile up, hidden.
+  for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
   actions_.clear();
   auto add = [this](QMenu* menu, int id, const Message& text, void (MainWindow::*command)()) {
     QAction* a = menu->addAction(qtext(text));

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <fstream>
@@ -286,6 +287,19 @@ TEST_F(GuiTest, LanguageSwitchRedoesMenuTabsTitleAndPage) {
   EXPECT_EQ(store->read_binary("Language"), (std::vector<uint8_t>{0x19, 0x04}));
   window->switch_language(kLangGerman);
   EXPECT_EQ(window->tab_bar()->tabText(1).toStdString(), "Zahlungen");
+  ui_language().set(kLangEnglish);
+}
+
+// Each switch makes the three menus anew; the old ones must go, not stay hidden in
+// the menu bar, one set more after every switch.
+TEST_F(GuiTest, LanguageSwitchDeletesTheOldMenus) {
+  make_window();
+  for (int id : {MainWindow::kRussian, MainWindow::kFrench, MainWindow::kGerman, MainWindow::kEnglish}) {
+    window->action(id)->trigger();  // from inside the Language menu, as the user does it
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 3) << id;
+    EXPECT_EQ(window->menuBar()->actions().size(), 3) << id;
+  }
   ui_language().set(kLangEnglish);
 }
 
