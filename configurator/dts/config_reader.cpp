@@ -33,10 +33,12 @@ struct LoadState {
   bool warn_mc501 = true, warn_no_star = true, warn_unknown = true;
 };
 
-// IC101 or IC106: up to 20 characters; cut on Yes, emptied after a read error.
+// IC101 or IC106: up to 20 characters; cut on Yes, emptied after a read error. A zero
+// byte ("^00^") would end the number early, so it counts as a read error.
 bool read_vm_number(LoadContext& ctx, char (&out)[21], const Message& error) {
   std::memset(out, 0, sizeof out);
   int n = read_text(ctx.reader, out, 20);
+  if (n >= 0 && std::memchr(out, 0, std::min<size_t>(static_cast<size_t>(n), 20)) != nullptr) n = -1;
   if (n >= 0 && n <= 20) return true;
   if (n < 0) std::memset(out, 0, sizeof out);
   return ctx.ask(error);
@@ -189,6 +191,12 @@ void normalise(SettingsRecord& record, const LoadState* st, const LoadContext* c
   for (unsigned i = 0; i < 3; ++i) {
     if (p.combo_cells[i].present > kCellPresent) m.combo_enabled[i] = 0;
     p.combo_cells[i].present = kCellPresent;
+  }
+  // B4 keeps its presence, but a blocked B4 ends like a blocked B1 to B3: present, its
+  // combo switched off. The blocked state means something only while a file is read.
+  if (p.combo_cells[3].present > kCellPresent) {
+    m.combo_enabled[3] = 0;
+    p.combo_cells[3].present = kCellPresent;
   }
   if (p.token_cell.present > kCellPresent) p.token_cell.present = kCellAbsent;
 

@@ -334,10 +334,10 @@ bool parse_hotsel_adv(LoadContext& ctx) {
       return ctx.ask(*bad[i]);
     }
     switch (i) {
-      case 0:
-        e.powder_delay[step] = static_cast<uint16_t>(value);
-        e.set_mask |= kRecipeIngredientsSet;
-        break;
+      // The ingredient list is set by the ingredient lines alone: a HOTSEL_ADV line
+      // without its HOTSEL line must not make the writer end a list the file never had
+      // (that line would clear the drink's recipe on the machine).
+      case 0: e.powder_delay[step] = static_cast<uint16_t>(value); break;
       case 1: e.speed[step] = static_cast<uint8_t>(value); break;
       // Only the low 8 bits are kept: 200 becomes -56.
       case 2: e.whip_start[step] = static_cast<int8_t>(static_cast<uint8_t>(value & 0xFF)); break;

@@ -367,6 +367,8 @@ bool parse_pc1_line(LoadContext& ctx) {
     n = read_text(r, raw, sizeof raw);
     if (n < 0) return ctx.ask(msg::pc103_bad);
     name_length = static_cast<size_t>(n) < sizeof raw ? static_cast<size_t>(n) : sizeof raw;
+    // A zero byte ("^00^") would end the stored name early: the name cannot be kept.
+    if (std::memchr(raw, 0, name_length) != nullptr) return ctx.ask(msg::pc103_bad);
     if (!r.line_ended && skip_elements(r, 3)) {
       n = read_decimal(r, blocked);
       if (n < 0 || blocked > 1) return ctx.ask(msg::pc107_bad);

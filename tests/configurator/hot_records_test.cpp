@@ -335,6 +335,26 @@ TEST(HotRecords, GeneralLineAndListEnd) {
   EXPECT_EQ(stopped.hot.debug_logging[0], 0xFF);
 }
 
+// A HOTSEL_ADV line without its ingredient line must not make the writer end a list
+// the file never had: "HOTSEL*s*d*1*0" would clear the drink's recipe on the machine.
+TEST(HotRecords, LoneAdvancedLineWritesNoListEnd) {
+  SettingsRecord r = one_hot_section();
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(load_lines({"MC5*0*HOTSEL_ADV*0*7*1*10*20*-5*5"}, prompter, r));
+  EXPECT_TRUE(prompter.texts().empty());
+  EXPECT_EQ(written(r, "HOTSEL"), std::vector<std::string>{});
+
+  // With its ingredient line the step comes back whole, in either order of the two lines.
+  for (const std::vector<std::string>& lines :
+       {std::vector<std::string>{"MC5*0*HOTSEL*0*7*1*2*60*22*5", "MC5*1*HOTSEL_ADV*0*7*1*10*20*-5*5"},
+        std::vector<std::string>{"MC5*0*HOTSEL_ADV*0*7*1*10*20*-5*5", "MC5*1*HOTSEL*0*7*1*2*60*22*5"}}) {
+    SettingsRecord both = one_hot_section();
+    ASSERT_TRUE(load_lines(lines, prompter, both));
+    EXPECT_EQ(written(both, "HOTSEL"),
+              (std::vector<std::string>{"HOTSEL*0*7*1*2*60*22*5", "HOTSEL_ADV*0*7*1*10*20*-5*5", "HOTSEL*0*7*2*0"}));
+  }
+}
+
 TEST(HotRecords, AdvancedStepValuesAreStoredOneByOne) {
   SettingsRecord r{};
   EXPECT_TRUE(read_lines({"MC5*0*HOTSEL_ADV*0*1*1*10*20*-5*200", "MC5*1*HOTSEL_ADV*0*2*4*255*255*-128*255",
@@ -346,7 +366,7 @@ TEST(HotRecords, AdvancedStepValuesAreStoredOneByOne) {
   EXPECT_EQ(recipes[0].speed[0], 20);
   EXPECT_EQ(recipes[0].whip_start[0], -5);
   EXPECT_EQ(recipes[0].whip_stop[0], -56);  // 200 keeps its low 8 bits
-  EXPECT_EQ(recipes[0].set_mask, kRecipeIngredientsSet);
+  EXPECT_EQ(recipes[0].set_mask, 0);  // the ingredient lines set the list, not these
   EXPECT_EQ(recipes[1].powder_delay[3], 255);
   EXPECT_EQ(recipes[1].whip_start[3], -128);
   EXPECT_EQ(recipes[1].whip_stop[3], -1);

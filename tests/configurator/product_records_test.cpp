@@ -57,6 +57,31 @@ TEST(ProductLines, BlockedEmptyCells) {
   EXPECT_EQ(r.machine.section_layout, 0x11);  // one hot section at most
 }
 
+// B4 is a combo like B1 to B3: blocked only while the file is read.
+TEST(ProductLines, BlockedB4EndsLikeTheOtherCombos) {
+  ScriptedPrompter prompter;
+  SettingsRecord r{};
+  ASSERT_TRUE(load_lines({"PC1*B4******1"}, prompter, r));
+  EXPECT_TRUE(prompter.asked().empty());
+  EXPECT_EQ(r.products.combo_cells[3].present, kCellPresent);
+  EXPECT_EQ(r.machine.combo_enabled[3], 0);
+}
+
+// A zero byte in a text would end it early when stored: the name or number is asked
+// about like any unreadable text, never kept cut short.
+TEST(ProductLines, TextsWithAZeroByteAreAskedAbout) {
+  ScriptedPrompter prompter;
+  prompter.script({Answer::Yes, Answer::Yes});
+  SettingsRecord r{};
+  ASSERT_TRUE(load_lines({"PC1*1A*0*Kit^00^Kat****0", "IC1*SERIAL*****VM^00^42"}, prompter, r));
+  EXPECT_EQ(prompter.texts(),
+            (std::vector<std::string>{
+                "Incorrect product name format in the PC103 record. Would you like to continue loading?",
+                "Error in the file of the VM serial number (IC106). Would you like to continue loading?"}));
+  EXPECT_EQ(snack(r, 0, 0x1A).present, kCellAbsent);  // the cell is left as it was
+  EXPECT_EQ(r.machine.vm_number[0], 0);
+}
+
 TEST(ProductLines, Problems) {
   struct Case {
     const char* line;
