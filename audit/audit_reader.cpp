@@ -67,13 +67,19 @@ class AuditLoader {
 
  private:
   // Prompts. Each returns false when the load must end.
+  // After a read error nothing is asked: the rest of the file was never seen, and the
+  // load has failed.
   bool ask(const Message& text, std::initializer_list<MessageArg> args = {}) {
     std::vector<MessageArg> list(args);
-    if (p_.ask_continue(text, list) == Answer::Yes) return true;
+    if (!r_.failed() && p_.ask_continue(text, list) == Answer::Yes) return true;
     stopped_ = true;
     return false;
   }
   bool warn(bool& enabled, const Message& text, std::initializer_list<MessageArg> args = {}) {
+    if (r_.failed()) {
+      stopped_ = true;
+      return false;
+    }
     if (!enabled) return true;
     std::vector<MessageArg> list(args);
     switch (p_.ask_once_only(text, list)) {
@@ -187,6 +193,7 @@ bool AuditLoader::run() {
     if (!ok || stopped_) return false;
     skip_line(r_);
   }
+  if (r_.failed()) return false;  // a read error is no end of the file
   if (!seen_dxe_ && !ask(m::no_dxe)) return false;
   order_coins_and_bills();
   return true;
@@ -727,9 +734,11 @@ bool load_audit(DtsReader& reader, Prompter& prompter, AuditData& data) {
   return loader.run();
 }
 
-bool load_audit(int fd, Prompter& prompter, AuditData& data) {
+bool load_audit(int fd, Prompter& prompter, AuditData& data, int* read_error) {
   auto reader = std::make_unique<DtsReader>(fd);
-  return load_audit(*reader, prompter, data);
+  const bool loaded = load_audit(*reader, prompter, data);
+  if (read_error) *read_error = reader->read_error();
+  return loaded;
 }
 
 }  // namespace mervik

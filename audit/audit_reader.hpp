@@ -10,11 +10,13 @@
 namespace mervik {
 
 // Clears `data`, reads the whole input and orders the coin and bill entries by tube
-// and recycler position. Returns false when the user ended the load (No or Cancel);
-// `data` then holds what was read up to there, and the caller discards it.
+// and recycler position. Returns false when the user ended the load (No or Cancel)
+// or a read failed (reader.read_error(), and nothing more is asked); `data` then
+// holds what was read up to there, and the caller discards it.
 bool load_audit(DtsReader& reader, Prompter& prompter, AuditData& data);
 
-// The same from an open file descriptor (the caller keeps it).
-bool load_audit(int fd, Prompter& prompter, AuditData& data);
+// The same from an open file descriptor (the caller keeps it); `read_error` gets the
+// errno of a failed read, or 0.
+bool load_audit(int fd, Prompter& prompter, AuditData& data, int* read_error = nullptr);
 
 }  // namespace mervik

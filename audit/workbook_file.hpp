@@ -1,20 +1,21 @@
 #pragma once
-// The workbook saved as a file: written to a temporary file beside the target and
-// renamed over it only when complete, so a failed export never destroys a file
-// that was there before.
+// The workbook saved as a file through the safe save: a failed export never
+// destroys a file that was there before.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "audit/audit_data.hpp"
+#include "common/safe_save.hpp"
 
 namespace mervik {
 
-enum class WorkbookSave {
-  Ok,
-  CannotCreate,  // the temporary file could not be created in the target's folder
-  WriteFailed,   // the export or the final rename failed; the target is untouched
-};
+// `inputs`: the files the data was read from in this run, which are never replaced.
+SaveResult save_workbook_file(const std::string& path, const AuditData& data, uint8_t language_index,
+                              std::span<const FileIdentity> inputs = {});
 
-WorkbookSave save_workbook_file(const std::string& path, const AuditData& data, uint8_t language_index);
+// The workbook written straight to an open descriptor (standard output): 0, or the
+// errno of the failed write.
+int write_workbook(int fd, const AuditData& data, uint8_t language_index);
 
 }  // namespace mervik

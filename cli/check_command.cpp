@@ -1,17 +1,16 @@
 // mervik check [--lang L] [--strict] FILE...: reads each file with the reader its
 // content calls for and lists every question the reader asks.
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "audit/audit_reader.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
-#include "cli/config_cli_messages.hpp"
+#include "cli/file_name_text.hpp"
 #include "cli/file_prompter.hpp"
 #include "cli/input_file.hpp"
 #include "common/file_classification.hpp"
@@ -23,40 +22,43 @@ namespace {
 
 constexpr std::string_view kUsage = "check [--lang ru|en|de|fr] [--strict] FILE...";
 
-enum class CheckResult { Clean, Questions, NotOpened, NotChecked };
+enum class CheckResult { Clean, Questions, NotRead };
 
-// ---- Audit files -----------------------------------------------------------
-// Reads an audit file with the audit reader, asking `prompter`.
-CheckResult check_audit_file(const std::string& path, int fd, FilePrompter& prompter, const Context& context) {
-  (void)path;
-  (void)context;
-  auto data = std::make_unique<AuditData>();  // large: not on the stack
-  load_audit(fd, prompter, *data);
-  return prompter.questions() == 0 ? CheckResult::Clean : CheckResult::Questions;
-}
-// ---------------------------------------------------------------------------
-
-CheckResult check_configuration_file(int fd, FilePrompter& prompter) {
-  SettingsRecord record{};
-  load_configuration_file(fd, prompter, record, true);
-  return prompter.questions() == 0 ? CheckResult::Clean : CheckResult::Questions;
+// Reads the open file with the reader its content calls for; true when the reads
+// went through (the reader's questions are in `prompter`), false after a read error
+// (reported).
+bool check_content(const std::string& path, int fd, FilePrompter& prompter, const Context& context) {
+  DtsFileKind kind;
+  {
+    DtsReader scan(fd);
+    kind = classify_dts(scan);
+    if (report_read_error(path, scan.read_error(), false, context)) return false;
+  }
+  if (lseek(fd, 0, SEEK_SET) != 0) return !report_read_error(path, errno, false, context);
+  int read_error = 0;
+  if (kind == DtsFileKind::Audit) {
+    auto data = std::make_unique<AuditData>();  // large: not on the stack
+    load_audit(fd, prompter, *data, &read_error);
+  } else {
+    static SettingsRecord record;  // large: kept out of the stack
+    load_configuration_file(fd, prompter, record, true, &read_error);
+  }
+  return !report_read_error(path, read_error, false, context);
 }
 
 CheckResult check_file(const std::string& path, bool strict, const Context& context) {
-  int fd = open_for_reading(path);
-  if (fd < 0) {
-    print_error(context, msg::cli_cannot_open, {MessageArg(path), MessageArg(std::strerror(errno))});
-    return CheckResult::NotOpened;
-  }
+  InputFile input;
+  if (!input.open(path, context)) return CheckResult::NotRead;
   FilePrompter prompter(stdout, path, context.language_index, strict);
-  CheckResult result = classify_dts_file(path) == DtsFileKind::Audit
-                           ? check_audit_file(path, fd, prompter, context)
-                           : check_configuration_file(fd, prompter);
-  close(fd);
-  if (result == CheckResult::Clean && prompter.questions() == 0) std::printf("%s: ok\n", path.c_str());
-  if (strict && prompter.questions() > 0)
-    std::printf("%s\n", format_message(msg::cli_load_ended, context.language_index, {{MessageArg(path)}}).c_str());
-  return result;
+  if (!check_content(path, input.fd(), prompter, context)) return CheckResult::NotRead;
+  const std::string name = quoted_file_name(path);
+  if (prompter.questions() == 0) {
+    std::printf("%s: ok\n", name.c_str());
+    return CheckResult::Clean;
+  }
+  if (strict)
+    std::printf("%s\n", format_message(msg::cli_load_ended, context.language_index, {{MessageArg(name)}}).c_str());
+  return CheckResult::Questions;
 }
 
 int run_check(const std::vector<std::string>& args, Context& context) {
@@ -82,11 +84,11 @@ int run_check(const std::vector<std::string>& args, Context& context) {
   int status = 0;
   for (const std::string& file : files) {
     switch (check_file(file, strict, context)) {
-      case CheckResult::Clean:
-      case CheckResult::NotChecked: break;
+      case CheckResult::Clean: break;
       case CheckResult::Questions: status = std::max(status, 1); break;
-      case CheckResult::NotOpened: status = 2; break;
+      case CheckResult::NotRead: status = 2; break;
     }
+    std::fflush(stdout);  // the lines of each file before the next file's errors
   }
   std::fflush(stdout);
   return status;
@@ -94,8 +96,8 @@ int run_check(const std::vector<std::string>& args, Context& context) {
 
 const bool registered = register_command(
     {{"check"}, kUsage,
-     "Reads each file and lists every question its reader asks (FILE: MESSAGE); exit 0 when none, "
-     "1 when some, 2 when a file cannot be opened. --strict stops each file at its first question.",
+     "Reads each file with the reader its content calls for and lists every question the reader asks "
+     "(FILE: MESSAGE, on standard output). --strict stops each file at its first question.",
      run_check});
 
 }  // namespace

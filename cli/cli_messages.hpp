@@ -50,9 +50,49 @@ inline constexpr Message cli_load_ended{
     "%s: das Laden wurde abgebrochen.",
     "%s : le chargement a été interrompu."};
 
+inline constexpr Message cli_input_not_regular{
+    "\"%s\" не является обычным файлом (это устройство, канал или сокет) и не читается.",
+    "\"%s\" is not a regular file (it is a device, a pipe or a socket) and is not read.",
+    "\"%s\" ist keine reguläre Datei (sondern ein Gerät, eine Pipe oder ein Socket) und wird nicht gelesen.",
+    "« %s » n'est pas un fichier ordinaire (c'est un périphérique, un tube ou un socket) : il n'est pas lu."};
+inline constexpr Message cli_cannot_read{
+    "Ошибка чтения файла \"%s\": %s.",
+    "Cannot read the file \"%s\": %s.",
+    "Die Datei \"%s\" lässt sich nicht lesen: %s.",
+    "Impossible de lire le fichier « %s » : %s."};
+inline constexpr Message cli_cannot_read_nothing_written{
+    "Ошибка чтения файла \"%s\": %s. Ничего не записано.",
+    "Cannot read the file \"%s\": %s. Nothing was written.",
+    "Die Datei \"%s\" lässt sich nicht lesen: %s. Es wurde nichts geschrieben.",
+    "Impossible de lire le fichier « %s » : %s. Rien n'a été écrit."};
+inline constexpr Message cli_cannot_write_stdout{
+    "Не удаётся записать в стандартный вывод: %s.",
+    "Cannot write to standard output: %s.",
+    "Die Standardausgabe lässt sich nicht schreiben: %s.",
+    "Impossible d'écrire sur la sortie standard : %s."};
+inline constexpr Message cli_output_not_regular{
+    "\"%s\" не является обычным файлом и не заменяется. Ничего не записано; для стандартного вывода укажите \"-\".",
+    "\"%s\" is not a regular file and is not replaced. Nothing was written; for standard output give \"-\".",
+    "\"%s\" ist keine reguläre Datei und wird nicht ersetzt. Es wurde nichts geschrieben; für die Standardausgabe "
+    "geben Sie \"-\" an.",
+    "« %s » n'est pas un fichier ordinaire et n'est pas remplacé. Rien n'a été écrit ; pour la sortie standard, "
+    "indiquez « - »."};
+inline constexpr Message cli_output_read_only{
+    "Файл \"%s\" защищён от записи и не заменяется. Ничего не записано.",
+    "The file \"%s\" is read-only and is not replaced. Nothing was written.",
+    "Die Datei \"%s\" ist schreibgeschützt und wird nicht ersetzt. Es wurde nichts geschrieben.",
+    "Le fichier « %s » est en lecture seule et n'est pas remplacé. Rien n'a été écrit."};
+inline constexpr Message cli_strict_not_written{
+    "Файл \"%s\" не записан: при чтении был задан вопрос, а указан параметр --strict.",
+    "\"%s\" was not written: the reader asked a question and --strict was given.",
+    "\"%s\" wurde nicht geschrieben: Beim Lesen kam eine Rückfrage, und --strict ist angegeben.",
+    "« %s » n'a pas été écrit : la lecture a posé une question et --strict est indiqué."};
+
 inline constexpr const Message* cli_messages[] = {
     &cli_unknown_command, &cli_option_needs_value, &cli_bad_language, &cli_bad_option,
     &cli_wrong_arguments, &cli_cannot_open,        &cli_cannot_write, &cli_load_ended,
+    &cli_input_not_regular, &cli_cannot_read, &cli_cannot_read_nothing_written, &cli_cannot_write_stdout,
+    &cli_output_not_regular, &cli_output_read_only, &cli_strict_not_written,
 };
 
 }  // namespace mervik::msg

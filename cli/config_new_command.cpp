@@ -1,16 +1,15 @@
 // mervik config new (--defaults | --empty) [--lang L] OUT: writes the configuration a
 // new document holds, as the configurator's "New (defaults)" and "New (empty)" make
 // it; the default drinks are named in the chosen language.
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/config_new_messages.hpp"
+#include "cli/output_file.hpp"
 #include "common/message.hpp"
-#include "configurator/dts/atomic_save.hpp"
+#include "configurator/dts/configuration_save.hpp"
 #include "configurator/model/defaults.hpp"
 
 namespace mervik::cli {
@@ -50,12 +49,7 @@ int run_new(const std::vector<std::string>& args, Context& context) {
     reset_to_defaults(record, context.language_index);
   else
     reset_to_empty(record);
-  int error = 0;
-  if (!save_configuration_file(files[0], record, error)) {
-    print_error(context, msg::cli_cannot_write, {MessageArg(files[0]), MessageArg(std::strerror(error))});
-    return 2;
-  }
-  return 0;
+  return write_output(files[0], [&](int fd) { return write_configuration_to(fd, record); }, {}, context);
 }
 
 const bool registered = register_command(

@@ -1,11 +1,13 @@
 #pragma once
 // The command-line tool's answer to a reader's questions: each question is printed
-// as one line "FILE: MESSAGE" in the chosen language. Every question is answered
+// as one line "FILE: MESSAGE" in the chosen language (an odd file name quoted, so
+// that it cannot split the line). Every question is answered
 // "Yes", so that all problems of a file are listed; a strict prompter answers the
 // first one "No" (a once-only warning "Cancel"), which ends the load.
 #include <cstdio>
 #include <string>
 
+#include "cli/file_name_text.hpp"
 #include "common/prompter.hpp"
 
 namespace mervik::cli {
@@ -13,7 +15,7 @@ namespace mervik::cli {
 class FilePrompter : public Prompter {
  public:
   FilePrompter(std::FILE* out, std::string file, uint8_t language_index, bool strict)
-      : out_(out), file_(std::move(file)), language_index_(language_index), strict_(strict) {}
+      : out_(out), file_(quoted_file_name(file)), language_index_(language_index), strict_(strict) {}
 
   Answer ask_continue(const Message& text, MessageArgs args) override {
     return print(text, args) ? Answer::No : Answer::Yes;

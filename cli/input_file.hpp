@@ -1,29 +1,34 @@
 #pragma once
-// Opening a file the tool reads: only a file will do, so a folder given by mistake
-// is reported instead of being read as an empty file.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+// Opening a file the tool reads. Only a regular file will do: a folder is not read as
+// an empty file, and a FIFO or a device (/dev/zero) is refused instead of blocking the
+// tool or feeding it without end.
 #include <string>
+
+#include "cli/command.hpp"
+#include "common/safe_save.hpp"
 
 namespace mervik::cli {
 
-// A descriptor open for reading, or -1 with errno set.
-inline int open_for_reading(const std::string& path) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  int error = 0;
-  if (fstat(fd, &st) != 0)
-    error = errno;
-  else if (S_ISDIR(st.st_mode))
-    error = EISDIR;
-  if (error == 0) return fd;
-  close(fd);
-  errno = error;
-  return -1;
-}
+class InputFile {
+ public:
+  InputFile() = default;
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Opens `path`; on failure prints why (in the context's language) and returns false.
+  bool open(const std::string& path, const Context& context);
+
+  int fd() const { return fd_; }
+  const FileIdentity& identity() const { return identity_; }
+
+ private:
+  int fd_ = -1;
+  FileIdentity identity_;
+};
+
+// After a load: when a read failed, says so (naming the file and the error, and that
+// nothing was written when `writing`) and returns true.
+bool report_read_error(const std::string& path, int read_error, bool writing, const Context& context);
 
 }  // namespace mervik::cli

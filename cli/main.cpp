@@ -15,10 +15,32 @@ std::vector<Command>& registry() {
   return list;
 }
 
+// The same convention for every command.
+void print_exit_status() {
+  std::printf(
+      "\n"
+      "Exit status:\n"
+      "  0  every input was read cleanly and the command was done\n"
+      "  1  the command was done, but a reader asked questions (each answered Yes)\n"
+      "  2  the command was not done: wrong arguments, an input that cannot be opened or\n"
+      "     read, an output that cannot be written, or --strict after a question\n");
+}
+
 void print_help() {
   std::printf("Usage: mervik COMMAND [--lang ru|en|de|fr] ARGUMENTS...\n\nCommands:\n");
   for (const Command& c : registry())
     std::printf("  mervik %s\n      %s\n", std::string(c.usage).c_str(), std::string(c.summary).c_str());
+  std::printf(
+      "\n"
+      "A reader's questions are printed as FILE: MESSAGE lines (check: on standard output, the\n"
+      "other commands: on standard error) and answered Yes, so that every problem is listed.\n"
+      "--strict answers the first question No: check stops that file there, and the commands\n"
+      "that write give up without writing anything.\n"
+      "OUT is written through a hidden temporary file that replaces it only when complete; a\n"
+      "failure leaves the file that was there. \"-\" as OUT writes to standard output.\n"
+      "File names with odd characters (newline, quote, bytes that are no UTF-8) are printed\n"
+      "escaped and in double quotes.\n");
+  print_exit_status();
   std::printf("\nmervik --version, and --help after any command.\n");
 }
 
@@ -96,6 +118,7 @@ int main(int argc, char** argv) {
   for (const std::string& a : rest) {
     if (a == "--help" || a == "-h") {
       std::printf("Usage: mervik %s\n  %s\n", std::string(best->usage).c_str(), std::string(best->summary).c_str());
+      print_exit_status();
       return 0;
     }
     if (a == "--version") {

@@ -23,7 +23,8 @@ bool DtsReader::refill() {
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
-    // End of the file, or a read error: both end the input.
+    // End of the file, or a read error: both end the input, and the error is kept.
+    if (n < 0) read_error_ = errno != 0 ? errno : EIO;
     fd_ = -1;
     return false;
   }

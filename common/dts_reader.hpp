@@ -19,7 +19,7 @@ class DtsReader {
   DtsReader(const DtsReader&) = delete;
   DtsReader& operator=(const DtsReader&) = delete;
 
-  // Next byte (0..255), or -1 at the end of the input.
+  // Next byte (0..255), or -1 at the end of the input, which a read error also ends.
   int next_byte() {
     if (pos_ == end_ && !refill()) return -1;
     return *pos_++;
@@ -35,6 +35,11 @@ class DtsReader {
     crc_pos_ = pos_;
     crc_ = crc;
   }
+
+  // The errno of a failed read, 0 while the input is sound: a read error ends the
+  // input like the end of the file, and the load that sees it has failed.
+  int read_error() const { return read_error_; }
+  bool failed() const { return read_error_ != 0; }
 
   uint16_t line_start_crc = 0;   // running_crc() at the start of the current line
   uint32_t lines_since_st = 0;   // lines counted for SE01
@@ -55,6 +60,7 @@ class DtsReader {
   const uint8_t* end_ = nullptr;
   const uint8_t* crc_pos_ = nullptr;  // first byte taken but not yet in crc_
   uint16_t crc_ = 0;
+  int read_error_ = 0;
   uint8_t buffer_[kBufferSize];
 };
 

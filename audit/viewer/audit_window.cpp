@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "audit/audit_reader.hpp"
 #include "audit/viewer/page_widgets.hpp"
@@ -148,11 +149,17 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
   // Read into a fresh record: a load that the user ends keeps the shown file intact.
   auto loaded = std::make_unique<AuditData>();
   ViewerPrompter prompter(dialogs_, this, language_.index);
-  bool ok = load_audit(fd, prompter, *loaded);
+  int read_error = 0;
+  bool ok = load_audit(fd, prompter, *loaded, &read_error);
   ::close(fd);
   if (!ok) return false;
   delete scroll_->takeWidget();  // a product page refers to the record it shows
   data_ = std::move(loaded);
+  if (read_error != 0)
+    dialogs_.inform(this, language_.text(m::caption_error),
+                    language_.text(m::read_failed, {MessageArg(path.toStdString()),
+                                                    MessageArg(QString::fromLocal8Bit(std::strerror(read_error)).toStdString())}),
+                    BoxIcon::Error);
   file_name_ = QString::fromStdString(std::string(file_name_part(path.toStdString())));
   retitle();
   rebuild_tabs();
@@ -170,15 +177,12 @@ void AuditWindow::export_command() {
   QStringList filters{language_.text(m::filter_xml) + " (*.XML *.xml)", language_.text(m::filter_all) + " (*)"};
   std::optional<QString> path = dialogs_.save_file_name(this, language_.text(m::export_title), filters, "XML");
   if (!path) return;
-  switch (save_workbook_file(QFile::encodeName(*path).toStdString(), *data_, language_.index)) {
-    case WorkbookSave::Ok: return;
-    case WorkbookSave::CannotCreate:
-      dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::cannot_create), BoxIcon::Error);
-      return;
-    case WorkbookSave::WriteFailed:
-      dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::export_failed), BoxIcon::Error);
-      return;
-  }
+  SaveResult result = save_workbook_file(QFile::encodeName(*path).toStdString(), *data_, language_.index);
+  if (result.ok()) return;
+  // A target that cannot be replaced (read-only, not a file) or a folder that takes no
+  // new file cannot be created; the rest failed while writing. The old file stays.
+  const Message& text = result.outcome == SaveOutcome::WriteFailed ? m::export_failed : m::cannot_create;
+  dialogs_.inform(this, language_.text(m::caption_error), language_.text(text), BoxIcon::Error);
 }
 
 void AuditWindow::set_language(uint16_t langid) {

@@ -33,6 +33,11 @@ inline constexpr Message filter_dts{"EVA-DTS", "EVA-DTS", "EVA-DTS", "EVA-DTS"};
 inline constexpr Message filter_all{"Все файлы", "All files", "Alle Dateien", "Tous les fichiers"};
 inline constexpr Message cannot_open{"Не удаётся открыть файл", "Cannot open file",
                                      "Die Datei kann nicht geöffnet werden", "Impossible d'ouvrir le fichier"};
+inline constexpr Message read_failed{
+    "Не удаётся прочитать файл \"%s\": %s. Файл не открыт.",
+    "Cannot read the file \"%s\": %s. The file was not opened.",
+    "Die Datei \"%s\" kann nicht gelesen werden: %s. Die Datei wurde nicht geöffnet.",
+    "Impossible de lire le fichier « %s » : %s. Le fichier n'a pas été ouvert."};
 inline constexpr Message opened{"Файл успешно открыт", "File opened successfully", "Datei erfolgreich geöffnet",
                                 "Fichier ouvert avec succès"};
 inline constexpr Message export_title{"Экспорт в Excel", "Exporting to Excel", "Export nach Excel",
@@ -75,7 +80,7 @@ inline constexpr const Message* viewer_messages[] = {
     &caption_error,  &caption_warning, &caption_ok,       &button_yes,        &button_no,
     &button_cancel,  &button_ok,       &menu_file,        &menu_open,         &menu_export,
     &menu_language,  &menu_russian,    &menu_english,     &menu_french,       &menu_german,
-    &open_title,     &filter_dts,      &filter_all,       &cannot_open,       &opened,
+    &open_title,     &filter_dts,      &filter_all,       &cannot_open,       &read_failed,       &opened,
     &export_title,   &filter_xml,      &cannot_create,    &export_failed,     &store_access_load,
     &store_open_load, &store_save_value, &store_create_key, &store_access_save,
 };

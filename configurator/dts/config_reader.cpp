@@ -265,6 +265,7 @@ bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& r
       if (!ctx.ask(msg::data_after_g85)) return false;
     }
     bool go_on = true;
+        if (reader->failed()) return false;  // a read error is no end of the file
     switch (id.result) {
       case SegmentResult::EndOfFile:
         if (!st.dxe && !ctx.ask(msg::no_dxe_at_end)) return false;
@@ -297,10 +298,13 @@ bool merge_configuration(DtsReader& reader, Prompter& prompter, const SettingsRe
   return true;
 }
 
-bool load_configuration_file(int fd, Prompter& prompter, SettingsRecord& record, bool reset) {
+bool load_configuration_file(int fd, Prompter& prompter, SettingsRecord& record, bool reset, int* read_error) {
+  if (read_error) *read_error = 0;
   if (fd < 0) return load_configuration(nullptr, prompter, record, reset);
   DtsReader reader(fd);
-  return load_configuration(&reader, prompter, record, reset);
+  const bool loaded = load_configuration(&reader, prompter, record, reset);
+  if (read_error) *read_error = reader.read_error();
+  return loaded;
 }
 
 }  // namespace mervik

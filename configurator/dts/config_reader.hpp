@@ -10,9 +10,11 @@ namespace mervik {
 
 // Open (reset: the record is first made empty), Merge (no reset: the file is laid
 // over the record) or, with fd < 0, no file: only the reset and the normalisation.
-// True when the load completed; on false the record holds what was read before the
-// stop and the caller discards it.
-bool load_configuration_file(int fd, Prompter& prompter, SettingsRecord& record, bool reset);
+// True when the load completed; false when the user ended it or a read failed
+// (`read_error` gets its errno, else 0; nothing is asked after it). On false the
+// record holds what was read before the stop and the caller discards it.
+bool load_configuration_file(int fd, Prompter& prompter, SettingsRecord& record, bool reset,
+                             int* read_error = nullptr);
 
 // The same from a reader (memory or file); reader == nullptr is the no-file case.
 bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& record, bool reset);

@@ -14,12 +14,16 @@ namespace mervik::config {
 struct LoadContext {
   LoadContext(DtsReader& r, Prompter& p, SettingsRecord& rec) : reader(r), prompter(p), record(rec) {}
 
-  // Continue prompt: true when the user goes on (Yes).
-  bool ask(const Message& m, MessageArgs args = {}) { return prompter.ask_continue(m, args) == Answer::Yes; }
+  // Continue prompt: true when the user goes on (Yes). After a read error nothing is
+  // asked: what the reader saw last is a cut, not the file, and the load has failed.
+  bool ask(const Message& m, MessageArgs args = {}) {
+    return !reader.failed() && prompter.ask_continue(m, args) == Answer::Yes;
+  }
 
   // Once-only warning under `enabled`: Yes goes on, No goes on and turns it off,
   // Cancel ends the load (false).
   bool warn_once(bool& enabled, const Message& m, MessageArgs args = {}) {
+    if (reader.failed()) return false;
     if (!enabled) return true;
     switch (prompter.ask_once_only(m, args)) {
       case Answer::Yes: return true;

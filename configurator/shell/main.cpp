@@ -1,6 +1,7 @@
 // Mervik_Configurator: edits a vending machine's configuration and writes it as an
 // EVA-DTS configuration file.
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QTimer>
 #include <cstdlib>
@@ -19,7 +20,11 @@ int main(int argc, char** argv) {
   ui_language().set(user_default_langid());
   set_default_soluble_names(ui_language().language_index);
 
-  QApplication app(argc, argv);
+  // The argument is a file path and nothing else: Qt sees only the program name, so a
+  // file called "-reverse" or "-style" is opened, not taken as an option.
+  const char* file = argc > 1 ? argv[1] : nullptr;
+  int qt_argc = 1;
+  QApplication app(qt_argc, argv);
   QApplication::setWindowIcon(app_icon());
   SettingsStore& store = configurator_store();
   QtUserDialogs dialogs(store);
@@ -27,8 +32,7 @@ int main(int argc, char** argv) {
   const TimeZoneList zones = load_time_zones();
 
   MainWindow window(dialogs, store, zones, {create_settings_page, settings_page_exists});
-  QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) window.open_command_line(arguments.at(1));
+  if (file) window.open_command_line(QFile::decodeName(file));
   window.show();
 
   // MERVIK_SCREENSHOT=file.png: save a picture of the window once shown and end

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "common/display_charset.hpp"
 #include "common/dts_reader.hpp"
@@ -216,7 +217,9 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
   QByteArray native = QFile::encodeName(path);
   // The document keeps its path in 1023 characters; a longer one is not taken.
   bool fits = path.size() < static_cast<qsizetype>(std::size(state_.current_path));
-  int fd = fits ? ::open(native.constData(), O_RDONLY | O_CLOEXEC) : -1;
+  // Non-blocking, so that a FIFO or a device cannot hang the program; only a regular
+  // file is read.
+  int fd = fits ? ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
   struct stat info {};
   if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
     ::close(fd);
@@ -227,18 +230,19 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
     return false;
   }
   DialogPrompter prompter(dialogs_, this);
-  bool loaded;
-  if (reset) {
-    loaded = load_configuration_file(fd, prompter, *working_copy_, true);
-  } else {
-    // Merge: the file is laid over a copy of the document.
-    DtsReader reader(fd);
-    loaded = merge_configuration(reader, prompter, *document_, *working_copy_);
-  }
+  DtsReader reader(fd);
+  // Open starts from the empty record; Merge lays the file over a copy of the document.
+  bool loaded = reset ? load_configuration(&reader, prompter, *working_copy_, true)
+                      : merge_configuration(reader, prompter, *document_, *working_copy_);
   ::close(fd);
   return loaded;
 }
 
+  if (reader.failed())
+    dialogs_.inform(this, qtext(m::caption_error),
+                    qtext(m::read_failed, {MessageArg(path.toStdString()),
+                                           MessageArg(QString::fromLocal8Bit(std::strerror(reader.read_error())).toStdString())}),
+                    BoxIcon::Error);
 void MainWindow::open_command_line(const QString& argument) {
   std::u16string path = to_u16(argument);
   if (path.size() + 1 < 2 || path.size() + 1 > std::size(state_.current_path)) return;

@@ -5,8 +5,7 @@
 #include <cstring>
 
 #include "common/display_charset.hpp"
-#include "configurator/dts/atomic_save.hpp"
-#include <cerrno>
+#include "configurator/dts/configuration_save.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/user_dialogs.hpp"
@@ -14,20 +13,6 @@
 namespace mervik {
 
 namespace m = msg::shell;
-
-namespace {
-
-// Failures that mean the file cannot be made in that place at all; the others
-// (a full disk, an I/O error) happen while writing.
-bool could_not_create(int error) {
-  switch (error) {
-    case EACCES: case EPERM: case EROFS: case ENOENT: case ENOTDIR: case EISDIR: case ENAMETOOLONG: case ELOOP:
-    case EEXIST: case ETXTBSY: case EBUSY: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
 
 int save_configuration(QWidget* parent, QString& path, const SettingsRecord& document, DocumentState& state,
                        UserDialogs& dialogs, const std::function<void()>& saved) {
@@ -51,10 +36,12 @@ int save_configuration(QWidget* parent, QString& path, const SettingsRecord& doc
     dialogs.inform(parent, qtext(m::caption_error), qtext(m::cannot_create_file), BoxIcon::Error);
     return 1;
   }
-  int error = 0;
-  if (!save_configuration_file(QFile::encodeName(path).toStdString(), document, error)) {
-    // The old file, if any, is untouched either way.
-    if (could_not_create(error)) {
+  SaveResult result = save_configuration_file(QFile::encodeName(path).toStdString(), document);
+  if (!result.ok()) {
+    // The old file, if any, is untouched either way. A target that cannot be replaced
+    // (read-only, not a file) or a folder that takes no new file is "cannot create";
+    // the rest (a full disk, an I/O error) happened while writing.
+    if (result.outcome != SaveOutcome::WriteFailed) {
       dialogs.inform(parent, qtext(m::caption_error), qtext(m::cannot_create_file), BoxIcon::Error);
       return 1;
     }

@@ -58,6 +58,11 @@ inline constexpr Message unsaved_exit{
     "Attention ! Le fichier contient des modifications non enregistrées. Voulez-vous vraiment fermer le programme sans enregistrer ?"};
 inline constexpr Message cannot_open_file{"Невозможно открыть файл", "Cannot open file",
                                           "Die Datei kann nicht geöffnet werden", "Impossible d'ouvrir le fichier"};
+inline constexpr Message read_failed{
+    "Не удаётся прочитать файл \"%s\": %s. Файл не загружен.",
+    "Cannot read the file \"%s\": %s. The file was not loaded.",
+    "Die Datei \"%s\" kann nicht gelesen werden: %s. Die Datei wurde nicht geladen.",
+    "Impossible de lire le fichier « %s » : %s. Le fichier n'a pas été chargé."};
 inline constexpr Message file_loaded{"Файл успешно загружен", "File successfully loaded",
                                      "Datei erfolgreich geladen", "Fichier chargé avec succès"};
 inline constexpr Message file_merged{"Файл успешно объединён", "File successfully merged",
@@ -222,7 +227,7 @@ inline constexpr const Message* shell_messages[] = {
     &menu_file, &menu_settings, &menu_language, &menu_new_defaults,
     &menu_new_empty, &menu_copy, &menu_open, &menu_merge, &menu_save, &menu_save_as, &menu_soluble_names,
     &menu_russian, &menu_english, &menu_french, &menu_german, &unsaved_lose, &unsaved_merge, &unsaved_copy,
-    &unsaved_exit, &cannot_open_file, &file_loaded, &file_merged, &settings_copied, &open_title, &merge_title,
+    &unsaved_exit, &cannot_open_file, &read_failed, &file_loaded, &file_merged, &settings_copied, &open_title, &merge_title,
     &save_title, &filter_eva_dts, &filter_all_files, &filter_for_vm, &filter_specific_vm, &filter_all_vms,
     &button_ok, &button_cancel, &button_yes, &button_no, &save_dialog_title, &saving_at_name, &name_for_all_vms,
     &name_for_one_vm, &name_unsupported, &keep_file_name, &save_for_vm, &save_for_all_vms, &all_vms_question,

@@ -60,7 +60,7 @@ class AuditExportCommand : public ::testing::Test {
 
 TEST_F(AuditExportCommand, WritesTheWorkbookAndShowsTheReadersQuestions) {
   ProcessResult r = run_mervik({"audit", "export", mervik::test::data_path("realworld/sielaff.DTS"), out_}, dir_);
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;  // written, after the reader's questions
   const std::string xml = mervik::test::read_file(out_);
   EXPECT_EQ(xml.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_NE(xml.find("</Workbook>\r\n"), std::string::npos);
@@ -81,9 +81,9 @@ TEST_F(AuditExportCommand, FailuresLeaveTheOldFileAndSayWhy) {
     int status;
     std::string message;
   } cases[] = {
-      {{"audit", "export", "--lang", "de", (dir_ / "missing.DTS").string(), out_}, 1, "lässt sich nicht öffnen"},
+      {{"audit", "export", "--lang", "de", (dir_ / "missing.DTS").string(), out_}, 2, "lässt sich nicht öffnen"},
       {{"audit", "export", mervik::test::data_path("audit/every_record.DTS"), (dir_ / "no/such/dir.xml").string()},
-       1, "Cannot write the file"},
+       2, "Cannot write the file"},
       {{"audit", "export", "--fast", "a", "b"}, 2, "Unknown option \"--fast\""},
       {{"audit", "export", "--lang", "xx", "a", "b"}, 2, "Unknown language \"xx\""},
       {{"audit", "export", out_}, 2, "Usage: mervik audit export"},

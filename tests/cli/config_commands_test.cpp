@@ -145,7 +145,7 @@ TEST_F(ConfigCommands, RewriteSavesWhatOpenReads) {
   text.insert(text.find("G85"), "MC5*3*CONF*1\r\n");  // no new CRC: a question, answered Yes
   const std::string in = put("in.DTS", text);
   Outcome r = run({"config", "rewrite", in, path("out.DTS")});
-  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.status, 1) << r.err;  // written, after a question
   EXPECT_NE(r.err.find(in + ": File control sum doesn't equal"), std::string::npos) << r.err;
   EXPECT_EQ(test::read_file(in), text);  // the input is never written
   const std::string out = test::read_file(path("out.DTS"));

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "configurator/dts/atomic_save.hpp"
+#include "configurator/dts/configuration_save.hpp"
 #include "configurator/pages/page_factory.hpp"
 #include "configurator/shell/editors.hpp"
 #include "configurator/shell/main_window.hpp"
@@ -82,8 +82,8 @@ class GuiTest : public ::testing::Test {
     record->machine.section_layout = layout;
     record->machine.sections_seen = 1;
     std::string path = (dir / name).string();
-    int error = 0;
-    EXPECT_TRUE(save_configuration_file(path, *record, error)) << error;
+    SaveResult saved = save_configuration_file(path, *record);
+    EXPECT_TRUE(saved.ok()) << saved.error;
     return path;
   }
   void click_tab(int page) {

@@ -243,8 +243,7 @@ TEST_F(GuiTest, MergeOfAFileWithoutMachineKeepsTheLayoutSet) {
   make_empty_record(*overlay);
   overlay->machine.vm_number[0] = '7';
   std::string path = (dir / "no_machine.DTS").string();
-  int error = 0;
-  ASSERT_TRUE(save_configuration_file(path, *overlay, error)) << error;
+  ASSERT_TRUE(save_configuration_file(path, *overlay).ok());
   dialogs->file_names.push_back(QString::fromStdString(path));
   window->merge_file();
   EXPECT_EQ(window->document().machine.section_layout, 0x11);

@@ -1,0 +1,18 @@
+#pragma once
+// File names as the tool prints them. A name is a row of bytes that may hold a
+// newline, a quote or bytes that are no UTF-8; printed as they are they would split
+// a "FILE: MESSAGE" line in two or run into the message. Such bytes are escaped the
+// C way (\n, \", \\, \xHH), and a name that needed it is put in double quotes.
+#include <string>
+#include <string_view>
+
+namespace mervik::cli {
+
+// The name with every odd byte escaped, for a message that quotes it itself.
+std::string escaped_file_name(std::string_view name);
+
+// The name as the start of a "FILE: MESSAGE" line: as it is when it is plain, else
+// escaped and in double quotes (also a name holding ": " or starting with a quote).
+std::string quoted_file_name(std::string_view name);
+
+}  // namespace mervik::cli
