@@ -11,7 +11,6 @@
 #include "common/segment_id.hpp"
 #include "configurator/dts/product_lines.hpp"
 #include "configurator/dts/record_families.hpp"
-#include "configurator/model/money_decimals.hpp"
 
 namespace mervik {
 
@@ -200,7 +199,6 @@ void normalise(SettingsRecord& record, const LoadState* st, const LoadContext* c
   }
   if (p.token_cell.present > kCellPresent) p.token_cell.present = kCellAbsent;
 
-  money_decimal_places = st && m.decimal_point <= 3 ? m.decimal_point : 2;
 }
 
 // The record parsers of every family, found by name: one sorted index built on first

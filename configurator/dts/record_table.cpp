@@ -8,28 +8,6 @@
 
 namespace mervik::config {
 
-int64_t load_number(const void* base, const Field& f, unsigned instance) {
-  const auto* p = static_cast<const uint8_t*>(base) + f.offset + size_t{f.stride} * instance;
-  switch (f.width) {
-    case 1: { uint8_t v; std::memcpy(&v, p, 1); return f.is_signed ? int64_t{static_cast<int8_t>(v)} : int64_t{v}; }
-    case 2: { uint16_t v; std::memcpy(&v, p, 2); return f.is_signed ? int64_t{static_cast<int16_t>(v)} : int64_t{v}; }
-    case 4: { uint32_t v; std::memcpy(&v, p, 4); return f.is_signed ? int64_t{static_cast<int32_t>(v)} : int64_t{v}; }
-    case 8: { int64_t v; std::memcpy(&v, p, 8); return v; }
-    default: return 0;
-  }
-}
-
-void store_number(void* base, const Field& f, unsigned instance, int64_t value) {
-  auto* p = static_cast<uint8_t*>(base) + f.offset + size_t{f.stride} * instance;
-  switch (f.width) {
-    case 1: { auto v = static_cast<uint8_t>(value); std::memcpy(p, &v, 1); break; }
-    case 2: { auto v = static_cast<uint16_t>(value); std::memcpy(p, &v, 2); break; }
-    case 4: { auto v = static_cast<uint32_t>(value); std::memcpy(p, &v, 4); break; }
-    case 8: std::memcpy(p, &value, 8); break;
-    default: break;
-  }
-}
-
 uint32_t coded_selection(const SelectionCode& code) {
   switch (code.kind) {
     case SelectionKind::Snack: return (uint32_t{code.section} << 16) | (code.index + 16u);

@@ -24,12 +24,12 @@
 #include <climits>
 #include <span>
 #include <string_view>
-#include <type_traits>
 
 #include "common/message.hpp"
 #include "common/selection_code.hpp"
 #include "configurator/dts/load_context.hpp"
 #include "configurator/dts/record_writer.hpp"
+#include "configurator/model/field.hpp"
 
 namespace mervik::config {
 
@@ -52,39 +52,11 @@ enum class Form : uint8_t {
   Skipped,      // an element this version neither writes nor keeps
 };
 
-// A field: byte offset from the table's base structure, width in bytes, and the
-// distance between instances (sections, combos) for per-instance records.
-struct Field {
-  uint32_t offset = 0;
-  uint16_t width = 0;
-  uint16_t stride = 0;
-  bool is_signed = false;
-};
-
-#define MERVIK_FIELD_TYPE(Base, member) std::remove_all_extents_t<decltype(static_cast<Base*>(nullptr)->member)>
-// A single field (or a whole text array).
-#define MERVIK_FIELD(Base, member)                                                                       \
-  ::mervik::config::Field {                                                                              \
-    static_cast<uint32_t>(offsetof(Base, member)),                                                       \
-        static_cast<uint16_t>(sizeof(static_cast<Base*>(nullptr)->member)), 0,                          \
-        std::is_signed_v<MERVIK_FIELD_TYPE(Base, member)>                                                \
-  }
-// member[instance]
-#define MERVIK_FIELD_PER(Base, member)                                                                   \
-  ::mervik::config::Field {                                                                              \
-    static_cast<uint32_t>(offsetof(Base, member[0])),                                                    \
-        static_cast<uint16_t>(sizeof(static_cast<Base*>(nullptr)->member[0])),                          \
-        static_cast<uint16_t>(sizeof(static_cast<Base*>(nullptr)->member[0])),                          \
-        std::is_signed_v<MERVIK_FIELD_TYPE(Base, member)>                                                \
-  }
-// member[instance][j]
-#define MERVIK_FIELD_PER2(Base, member, j)                                                               \
-  ::mervik::config::Field {                                                                              \
-    static_cast<uint32_t>(offsetof(Base, member[0][j])),                                                 \
-        static_cast<uint16_t>(sizeof(static_cast<Base*>(nullptr)->member[0][j])),                       \
-        static_cast<uint16_t>(sizeof(static_cast<Base*>(nullptr)->member[0])),                          \
-        std::is_signed_v<MERVIK_FIELD_TYPE(Base, member)>                                                \
-  }
+// Fields are the model's descriptors (configurator/model/field.hpp), shared with the
+// settings pages.
+using ::mervik::Field;
+using ::mervik::load_number;
+using ::mervik::store_number;
 
 inline constexpr uint8_t kAllowCombo = 1, kAllowToken = 2;
 
@@ -220,10 +192,6 @@ inline constexpr uint32_t kCodedNotSelection = 0xFEFE0000u;
 uint32_t coded_selection(const SelectionCode& code);
 // "%02X", "1%02X", "C%u", "D%u"; false when the value is "don't change".
 bool append_coded_selection(LineBuilder& out, uint32_t coded);
-
-// Numbers in a field of any width (1, 2, 4, 8 bytes), signed or not.
-int64_t load_number(const void* base, const Field& f, unsigned instance = 0);
-void store_number(void* base, const Field& f, unsigned instance, int64_t value);
 
 // Whether the element is written for the stored value (the "don't change" rule).
 bool element_written(const Element& e, const void* base, unsigned instance);

@@ -6,7 +6,6 @@
 
 #include "common/display_charset.hpp"
 #include "configurator/model/default_drink_messages.hpp"
-#include "configurator/model/money_decimals.hpp"
 #include "configurator/model/section_copy.hpp"
 
 namespace mervik {
@@ -344,7 +343,6 @@ void reset_to_defaults(SettingsRecord& record, uint8_t language_index) {
   // Section 2's drinks and recipes are a copy of section 1's.
   std::memcpy(record.products.hot_cells[1], record.products.hot_cells[0], sizeof record.products.hot_cells[0]);
   std::memcpy(record.hot.recipes[1], record.hot.recipes[0], sizeof record.hot.recipes[0]);
-  money_decimal_places = 2;
 }
 
 }  // namespace mervik

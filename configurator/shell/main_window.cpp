@@ -76,7 +76,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
 
   // The fixed tabs, the first page, then the section tabs.
   for (int page : tab_pages(0, !zones_.entries.empty(), pages_.exists)) {
-    int index = tabs_->addTab(qtext(page_info(page).title));
+    int index = tabs_->addTab(qtext(page_info(page)->title));
     tabs_->setTabData(index, page);
   }
   connect(tabs_, &TabRows::currentChanged, this, [this] { switch_page(true); });
@@ -183,6 +183,7 @@ void MainWindow::new_defaults() {
   set_current_path(state_, u"");
   update_title();
   reset_to_defaults(*document_, ui_language().language_index);
+  state_.money_decimals = 2;
   state_.modified = false;
   epilogue();
 }
@@ -235,6 +236,8 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
   bool loaded = reset ? load_configuration(&reader, prompter, *working_copy_, true)
                       : merge_configuration(reader, prompter, *document_, *working_copy_);
   ::close(fd);
+  // Every caller makes a completed load its document: money follows its decimal point.
+  if (loaded) state_.money_decimals = decimals_after_load(working_copy_->machine.decimal_point);
   return loaded;
 }
 
@@ -318,7 +321,7 @@ void MainWindow::soluble_names() {
 void MainWindow::switch_language(uint16_t langid) {
   ui_language().set(langid);
   build_menu();
-  for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabText(i, qtext(page_info(tabs_->tabData(i).toInt()).title));
+  for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabText(i, qtext(page_info(tabs_->tabData(i).toInt())->title));
   update_title();
   // The open page is made again in the new language, unless it holds a value it cannot store.
   if (page_ && page_->commit()) open_page_for(page_->number());
@@ -361,7 +364,7 @@ void MainWindow::rebuild_tabs() {
     for (size_t i = 0; i < wanted.size(); ++i) {
       int index = static_cast<int>(i);
       if (index < tabs_->count() && tabs_->tabData(index).toInt() == wanted[i]) continue;
-      tabs_->insertTab(index, qtext(page_info(wanted[i]).title));
+      tabs_->insertTab(index, qtext(page_info(wanted[i])->title));
       tabs_->setTabData(index, wanted[i]);
     }
   }
@@ -399,8 +402,9 @@ void MainWindow::switch_page(bool from_tab_change) {
 void MainWindow::open_page_for(int number) {
   close_page();
   bool modified = state_.modified;
-  context_.section = page_info(number).section;
-  page_ = pages_.create ? pages_.create(number, context_) : nullptr;
+  const PageInfo* info = page_info(number);
+  context_.section = info ? info->section : kWholeMachine;
+  page_ = pages_.create && info ? pages_.create(number, context_) : nullptr;
   if (page_) page_->reload();
   state_.modified = modified;
   if (!page_) {
@@ -411,7 +415,7 @@ void MainWindow::open_page_for(int number) {
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Stretched pages fill the window; the others keep their natural size, centred.
-  area_->setWidgetResizable(page_info(number).stretched);
+  area_->setWidgetResizable(info->stretched);
   page_->adjustSize();
   area_->setWidget(page_);
   layout_page();

@@ -1,14 +1,17 @@
 #include "configurator/shell/page.hpp"
 
-#include "configurator/shell/editors.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
-#include "configurator/shell/user_dialogs.hpp"
 
 namespace mervik {
 
-void PageContext::show_error(const Message& text, std::initializer_list<MessageArg> args) const {
-  dialogs.inform(window, qtext(msg::shell::caption_error), qtext(text, args), BoxIcon::Error);
+void PageContext::show_error(const Message& text, std::initializer_list<MessageArg> args, BoxIcon icon) const {
+  dialogs.inform(window, qtext(msg::shell::caption_error), qtext(text, args), icon);
+}
+
+unsigned PageContext::money_decimals() const {
+  uint8_t d = document.machine.decimal_point;
+  return d <= 3 ? d : state.money_decimals;
 }
 
 Page::Page(int number, PageContext& context) : number_(number), context_(context) {}
@@ -24,21 +27,10 @@ bool Page::commit() {
   return store_values();
 }
 
-bool Page::refuse(const Message& text, std::initializer_list<MessageArg> args) {
-  context_.show_error(text, args);
+bool Page::refuse(const Message& text, std::initializer_list<MessageArg> args, BoxIcon icon) {
+  context_.show_error(text, args, icon);
   if (context_.select_page_tab) context_.select_page_tab(number_);
   return false;
-}
-
-bool Page::store(CheckedNumber& number) {
-  if (number.store_value()) return true;
-  return refuse(*number.error());
-}
-
-bool Page::store(MoneyEdit& money) {
-  if (money.store_value()) return true;
-  std::string name(message_text(money.field_name(), ui_language().language_index));
-  return refuse(*money.error(), {MessageArg(name)});
 }
 
 }  // namespace mervik

@@ -10,12 +10,10 @@
 #include "common/message.hpp"
 #include "configurator/model/document_state.hpp"
 #include "configurator/model/settings_record.hpp"
+#include "configurator/shell/page_table.hpp"
+#include "configurator/shell/user_dialogs.hpp"
 
 namespace mervik {
-
-class UserDialogs;
-class CheckedNumber;
-class MoneyEdit;
 
 // What the framework gives every page.
 struct PageContext {
@@ -25,8 +23,8 @@ struct PageContext {
   QWidget* window = nullptr;
   // Set while a page is being (re)initialised: change notifications are ignored.
   bool reload = false;
-  // 0 snack 1, 1 snack 2, 0x100 hot 1, 0x101 hot 2 (set when a page opens).
-  int section = -1;
+  // The section of the open page (set when a page opens).
+  PageSection section{};
   // The machine page's section counts change the tab set at once.
   std::function<void()> rebuild_tabs;
   std::function<void(int page)> select_page_tab;
@@ -34,8 +32,11 @@ struct PageContext {
   void changed() {
     if (!reload) state.modified = true;
   }
-  // An error box (caption "Error", error icon) in the current language.
-  void show_error(const Message& text, std::initializer_list<MessageArg> args = {}) const;
+  // A message box with the caption "Error" in the current language.
+  void show_error(const Message& text, std::initializer_list<MessageArg> args = {},
+                  BoxIcon icon = BoxIcon::Error) const;
+  // Decimal places of money amounts: the record's decimal point, or the fallback.
+  unsigned money_decimals() const;
 };
 
 class Page : public QWidget {
@@ -55,10 +56,7 @@ class Page : public QWidget {
   virtual void show_values() = 0;
   virtual bool store_values() = 0;
   // Reports a value that cannot be stored; store_values returns its result.
-  bool refuse(const Message& text, std::initializer_list<MessageArg> args = {});
-  // Stores an editor's value, or refuses with its message (a money field's names the field).
-  bool store(CheckedNumber& number);
-  bool store(MoneyEdit& money);
+  bool refuse(const Message& text, std::initializer_list<MessageArg> args = {}, BoxIcon icon = BoxIcon::Error);
 
  private:
   int number_;

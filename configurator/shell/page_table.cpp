@@ -1,11 +1,9 @@
 #include "configurator/shell/page_table.hpp"
 
-#include <algorithm>
-
 namespace mervik {
 namespace {
 
-constexpr int S1 = 0, S2 = 1, H1 = 0x100, H2 = 0x101, ALL = -1;
+constexpr PageSection S1 = kSnack1, S2 = kSnack2, H1 = kHot1, H2 = kHot2, ALL = kWholeMachine;
 
 const PageInfo kPages[kPageCount] = {
     {{"Автомат", "VM", "Automat", "Distributeur"}, ALL, false},
@@ -63,8 +61,7 @@ constexpr SectionTab kSectionTabs[] = {
 };
 
 }  // namespace
-
-const PageInfo& page_info(int page) { return kPages[std::clamp(page, 0, kPageCount - 1)]; }
+const PageInfo* page_info(int page) { return page >= 0 && page < kPageCount ? &kPages[page] : nullptr; }
 
 std::vector<int> tab_pages(uint8_t section_layout, bool have_time_zones, const std::function<bool(int)>& exists) {
   const int snacks = section_layout & 0x0F, hots = section_layout >> 4;
@@ -72,7 +69,7 @@ std::vector<int> tab_pages(uint8_t section_layout, bool have_time_zones, const s
   for (int page : kFixedTabs)
     if ((page != kDaylightSavingPage || have_time_zones) && exists(page)) pages.push_back(page);
   for (const SectionTab& tab : kSectionTabs) {
-    int have = section_is_hot(kPages[tab.page].section) ? hots : snacks;
+    int have = kPages[tab.page].section.is_hot() ? hots : snacks;
     if (have >= tab.sections_needed && exists(tab.page)) pages.push_back(tab.page);
   }
   return pages;

@@ -4,7 +4,6 @@
 
 #include "configurator/model/default_drink_messages.hpp"
 #include "configurator/model/defaults.hpp"
-#include "configurator/model/money_decimals.hpp"
 #include "configurator/model/section_copy.hpp"
 #include "tests/common/message_table_check.hpp"
 #include "tests/configurator/record_lines_support.hpp"
@@ -57,9 +56,7 @@ TEST(Defaults, SixteenDrinksWithRecipesInBothHotSections) {
 
 TEST(Defaults, TheDefaultFileStartsAsTheMachineExpects) {
   SettingsRecord r{};
-  money_decimal_places = 0;
   reset_to_defaults(r, kEnglish);
-  EXPECT_EQ(money_decimal_places, 2);
   EXPECT_EQ(r.machine.section_layout, 0x11);
   EXPECT_EQ(r.machine.sections_seen, 0);
   const std::vector<std::string> lines = test::lines_of(test::write_to_string(r));

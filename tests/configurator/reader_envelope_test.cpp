@@ -2,7 +2,7 @@
 
 #include "common/config_reader_messages.hpp"
 #include "configurator/dts/record_messages.hpp"
-#include "configurator/model/money_decimals.hpp"
+#include "configurator/model/document_state.hpp"
 #include "tests/configurator/config_test_support.hpp"
 
 namespace mervik {
@@ -179,7 +179,7 @@ TEST(ReaderEnvelope, IdentificationAndCurrency) {
   EXPECT_STREQ(r.machine.vm_number, "VM-0042");  // IC106 unless the first EVA says otherwise
   EXPECT_EQ(r.machine.decimal_point, 3);
   EXPECT_EQ(r.machine.currency_code, 0xA7u);
-  EXPECT_EQ(money_decimal_places, 3);
+  EXPECT_EQ(decimals_after_load(r.machine.decimal_point), 3);
 
   ScriptedPrompter bad;
   SettingsRecord b{};
@@ -187,7 +187,7 @@ TEST(ReaderEnvelope, IdentificationAndCurrency) {
   EXPECT_EQ(asked(bad), (std::vector<const Message*>{&msg::ic101_error, &msg::ic401_error, &msg::ic402_error}));
   EXPECT_EQ(b.machine.vm_number[0], 0);  // IC101 is used only when EVA says so
   EXPECT_EQ(b.machine.decimal_point, 0xFF);
-  EXPECT_EQ(money_decimal_places, 2);
+  EXPECT_EQ(decimals_after_load(b.machine.decimal_point), 2);
 
   // A VM number with the file's special characters comes back whole.
   SettingsRecord odd = empty_record();
@@ -256,7 +256,6 @@ TEST(ReaderModes, NoFileGivesTheEmptyDocument) {
   SettingsRecord expected = empty_record();
   for (unsigned i = 0; i < 3; ++i) expected.products.combo_cells[i].present = kCellPresent;
   EXPECT_TRUE(r == expected);
-  EXPECT_EQ(money_decimal_places, 2);
 }
 
 TEST(ReaderModes, AtMostOneHotSectionSurvives) {

@@ -1,9 +1,10 @@
-// The shared editors on real widgets: the time field driven by keys and mouse,
-// the money field with and without a presence bit, the radio group and the list.
+// The shared editors on real widgets: the time field driven by keys and mouse, and
+// the editors of the page rows.
 #include <QTest>
 
-#include "configurator/model/defaults.hpp"
 #include "common/display_charset.hpp"
+#include "configurator/shell/number_spin.hpp"
+#include "configurator/shell/row_editor.hpp"
 #include "configurator/shell/time_edit.hpp"
 #include "gui_fixture.hpp"
 
@@ -55,126 +56,110 @@ TEST(TimeEditWidget, ClickSelectsThePartUnderTheCaret) {
   EXPECT_EQ(edit.hhmmss(), 233456u);
 }
 
-class EditorTest : public GuiTest {
+constexpr Message kLabel{"Задать:", "Set value:", "Wert setzen:", "Définir :"};
+constexpr Message kBad{"Плохо", "Bad", "Schlecht", "Mauvais"};
+constexpr Message kBad2{"Плохо 2", "Bad 2", "Schlecht 2", "Mauvais 2"};
+
+// The row editors on real widgets: what the user sees of a row, what typing and
+// clicking leave in its state, and what assistive technology reads.
+class RowEditorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    record = std::make_unique<SettingsRecord>();
-    reset_to_empty(*record);
-    context = std::make_unique<PageContext>(PageContext{*record, state, *dialogs, nullptr});
-  }
-  std::unique_ptr<SettingsRecord> record;
-  DocumentState state{};
-  std::unique_ptr<PageContext> context;
+  void SetUp() override { ui_language().set(kLangEnglish); }
 };
 
-TEST_F(EditorTest, MoneyWithThePresenceBit) {
-  uint32_t amount = 0;
-  uint8_t presence = 0;
-  record->machine.decimal_point = 2;
-  MoneyEdit money(*context, msg::shell::dont_change, msg::shell::dont_change, amount, &presence, 3);
-  money.show_value();
-  EXPECT_FALSE(money.check()->isChecked());
-  EXPECT_FALSE(money.edit()->isEnabled());
-  money.check()->setChecked(true);
-  EXPECT_TRUE(state.modified);
-  money.edit()->setText("0");
-  ASSERT_TRUE(money.store_value());
-  EXPECT_EQ(amount, 0u);
-  EXPECT_EQ(presence, 0x08);  // zero is a set amount here
-  money.edit()->setText("4294967.2");
-  ASSERT_TRUE(money.store_value());
-  EXPECT_EQ(amount, 429496720u);
-  money.edit()->setText("1.2.3");
-  EXPECT_FALSE(money.store_value());
-  EXPECT_EQ(money.error(), &msg::shell::money_second_point);
-  money.check()->setChecked(false);
-  ASSERT_TRUE(money.store_value());
-  EXPECT_EQ(presence, 0);
+TEST_F(RowEditorTest, TypedNumbersStayAsTyped) {
+  static constexpr form::Row row =
+      form::number(kLabel, MERVIK_BOUND(machine.product_display_timeout), 1, 99, 0xFF, kBad).with_unit(kBad2);
+  RowEditor editor(row);
+  editor.show();
+  QTest::mouseClick(editor.check(), Qt::LeftButton, {}, QPoint(4, editor.check()->height() / 2));
+  EXPECT_TRUE(editor.check()->isChecked());
+  EXPECT_TRUE(editor.spin()->isEnabled());
+  editor.field()->clear();
+  QTest::keyClicks(editor.field(), "150");
+  EXPECT_EQ(editor.field()->text(), "150") << "a value out of range is kept, and refused when stored";
+  QTest::keyClicks(editor.field(), "x");
+  EXPECT_EQ(editor.field()->text(), "150") << "only digits";
+  editor.spin()->stepBy(1);
+  EXPECT_EQ(editor.field()->text(), "99") << "the up-down steps into the range";
+  editor.spin()->stepBy(5);
+  EXPECT_EQ(editor.field()->text(), "99");
+  form::EditorState s = editor.state();
+  EXPECT_TRUE(s.checked);
+  EXPECT_EQ(s.texts[0], u"99");
+  editor.check()->setChecked(false);
+  EXPECT_FALSE(editor.spin()->isEnabled());
 }
 
-TEST_F(EditorTest, MoneyUsesTheFallbackDecimalsWhenTheRecordHasNone) {
-  uint32_t amount = 1250;
-  record->machine.decimal_point = 0xFF;  // "don't change": the fallback (2) applies
-  MoneyEdit money(*context, msg::shell::dont_change, msg::shell::dont_change, amount);
-  money.show_value();
-  EXPECT_TRUE(money.check()->isChecked());
-  EXPECT_EQ(money.edit()->text(), "12.50");
-  record->machine.decimal_point = 0;
-  money.show_value();
-  EXPECT_EQ(money.edit()->text(), "1250");
-  money.check()->setChecked(false);
-  ASSERT_TRUE(money.store_value());
-  EXPECT_EQ(amount, 0xFFFFFFFFu);
+TEST_F(RowEditorTest, EveryValueControlCarriesItsLabel) {
+  static constexpr form::Item kItems[] = {form::pick(kBad, 0), form::pick(kBad2, 1),
+                                          form::dont_change_item(msg::shell::list_dont_change, 0xFF)};
+  static constexpr form::Row number = form::number(kLabel, MERVIK_BOUND(machine.buzzer_volume), 0, 4, 0xFF, kBad);
+  static constexpr form::Row list = form::list(kLabel, MERVIK_BOUND(machine.primary_language), kItems, kBad);
+  static constexpr form::Row span =
+      form::min_sec(kLabel, MERVIK_BOUND_PER(snack.alarm_duration), 1092, 0xFFFFFFFF, kBad, kBad2);
+  RowEditor a(number), b(list), c(span);
+  EXPECT_EQ(a.objectName(), "buzzer_volume");
+  EXPECT_EQ(a.spin()->accessibleName(), "Set value");
+  EXPECT_EQ(b.label()->buddy(), b.list());
+  EXPECT_EQ(b.list()->accessibleName(), "Set value");
+  EXPECT_EQ(c.spin(0)->accessibleName(), "Set value");
+  EXPECT_EQ(c.spin(1)->accessibleName(), "Set value");
+  EXPECT_EQ(b.list()->itemText(2), "-- Don't change --");
 }
 
-TEST_F(EditorTest, RadioGroupAndListShowDontChangeForOutOfRange) {
-  uint8_t option = 7;
-  ChoiceGroup group(*context, msg::shell::dont_change, option,
-                    {{&msg::shell::choice_no, 0}, {&msg::shell::choice_yes, 1}, {&msg::shell::dont_change, std::nullopt}});
-  context->reload = true;  // as the framework shows a page
-  group.show_value();
-  context->reload = false;
-  EXPECT_TRUE(group.button(2)->isChecked());
-  EXPECT_FALSE(state.modified) << "showing is not a change";
-  group.button(1)->setChecked(true);
-  EXPECT_TRUE(state.modified);
-  group.store_value();
-  EXPECT_EQ(option, 1);
-
-  uint8_t position = 2;
-  ListChoice list(*context, position, {&msg::shell::choice_no, &msg::shell::choice_yes}, msg::shell::list_dont_change);
-  list.show_value();
-  EXPECT_EQ(list.currentIndex(), 2);
-  EXPECT_EQ(list.currentText(), "-- Don't change --");
-  list.setCurrentIndex(-1);
-  EXPECT_FALSE(list.store_value());
-  list.setCurrentIndex(0);
-  ASSERT_TRUE(list.store_value());
-  EXPECT_EQ(position, 0);
+// A group whose value matches no button shows none checked (an old choice must not
+// stay checked and be stored after a reload).
+TEST_F(RowEditorTest, NoButtonCheckedForAValueNoButtonStores) {
+  static constexpr form::Item kFan[] = {form::pick(kLabel, 1), form::pick(kBad, 0), form::pick(kBad2, 2)};
+  static constexpr form::Row row = form::choice(kLabel, MERVIK_BOUND_PER(hot.fan_speed), kFan);
+  RowEditor editor(row);
+  editor.button(1)->setChecked(true);
+  form::EditorState none;
+  editor.set_state(none);
+  for (int i = 0; i < editor.button_count(); ++i) EXPECT_FALSE(editor.button(i)->isChecked()) << i;
+  EXPECT_EQ(editor.state().choice, -1);
 }
 
-}  // namespace
-}  // namespace mervik::test
-
-namespace mervik::test {
-namespace {
-
-TEST_F(EditorTest, HexCodeInItsRange) {
-  uint16_t code = 0x0643;
-  CheckedHex hex(*context, code, {&msg::shell::dont_change, 4, 1, 0xFFFE, 0xFFFF, &msg::shell::dont_change});
-  hex.show_value();
-  EXPECT_TRUE(hex.check()->isChecked());
-  EXPECT_EQ(hex.edit()->text(), "0643");
-  for (const char* bad : {"", "0", "12G", "0000"}) {
-    hex.edit()->setText(bad);
-    EXPECT_FALSE(hex.store_value()) << bad;
-  }
-  hex.edit()->setText("beef");
-  ASSERT_TRUE(hex.store_value());
-  EXPECT_EQ(code, 0xBEEF);
-  hex.check()->setChecked(false);
-  ASSERT_TRUE(hex.store_value());
-  EXPECT_EQ(code, 0xFFFF);
-  hex.show_value();
-  EXPECT_FALSE(hex.edit()->isEnabled());
+// "Set:" enables its editor; the minutes and seconds of a span of 1..65535 s keep the
+// seconds within what the minutes allow.
+TEST_F(RowEditorTest, SetChoiceWithMinutesAndSeconds) {
+  static constexpr form::Item kItems[] = {form::dont_change_item(msg::shell::dont_change, 0xFFFFFFFF),
+                                          form::pick(msg::shell::choice_disable, 0), form::set_item(kLabel)};
+  static constexpr form::Row row =
+      form::choice_set(kLabel, MERVIK_BOUND(payment.nfc_credit_timeout), kItems, form::Kind::MinSec, 0, 1092, kBad)
+          .spanning_1_to_65535();
+  RowEditor editor(row);
+  editor.show();
+  form::EditorState s;
+  s.choice = 1;
+  s.texts = {u"0", u"1"};
+  editor.set_state(s);
+  EXPECT_FALSE(editor.spin(0)->isEnabled());
+  editor.button(2)->click();
+  EXPECT_TRUE(editor.spin(0)->isEnabled());
+  editor.spin(1)->set_number(40);
+  editor.field(0)->selectAll();
+  QTest::keyClicks(editor.field(0), "1092");
+  EXPECT_EQ(editor.field(1)->text(), "15") << "1092 minutes take at most 15 seconds";
+  EXPECT_EQ(editor.spin(1)->maximum(), 15);
+  editor.spin(1)->set_number(0);
+  editor.field(0)->selectAll();
+  QTest::keyClicks(editor.field(0), "0");
+  EXPECT_EQ(editor.field(1)->text(), "1") << "0:00 is no span";
 }
 
-TEST_F(EditorTest, DisplayTextRefusesWhatTheDisplayCannotShow) {
-  char16_t text[21] = u"MERVIK";
-  CheckedText edit(*context, msg::shell::dont_change, text, 21);
-  edit.show_value();
-  EXPECT_TRUE(edit.check()->isChecked());
-  EXPECT_EQ(edit.edit()->text(), "MERVIK");
-  edit.edit()->setText(QString::fromUtf8("Кофе \xE2\x82\xBF"));  // Cyrillic is on the display, the bitcoin sign not
-  EXPECT_EQ(edit.store_value(), CheckedText::Problem::WrongSymbols);
-  EXPECT_EQ(edit.edit()->text(), QString::fromUtf8("Кофе ?"));
-  EXPECT_EQ(std::u16string(text), u"MERVIK");
-  EXPECT_EQ(edit.store_value(), CheckedText::Problem::None);  // "?" is a display character
-  EXPECT_EQ(utf16_to_utf8(text), "Кофе ?");
-  edit.check()->setChecked(false);
-  EXPECT_EQ(edit.store_value(), CheckedText::Problem::None);
-  EXPECT_EQ(text[0], u'\0');
+TEST_F(RowEditorTest, OffsetBoxBesideTheButtons) {
+  static constexpr form::Item kNoYes[] = {form::pick(msg::shell::choice_no, 0), form::pick(msg::shell::choice_yes, 1)};
+  static constexpr form::Row row =
+      form::choice_offset(kLabel, MERVIK_BOUND_PER(hot.doser_polarity), kNoYes, msg::shell::dont_change, 2, 0xFF);
+  RowEditor editor(row);
+  editor.button(1)->click();
+  editor.check()->click();
+  form::EditorState s = editor.state();
+  EXPECT_EQ(s.choice, 1);
+  EXPECT_TRUE(s.checked);
+  EXPECT_EQ(editor.check()->text(), "Don't change");
 }
 
 }  // namespace

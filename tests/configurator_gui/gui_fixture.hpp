@@ -1,7 +1,7 @@
 #pragma once
 // A main window on the real widgets (offscreen), with scripted user answers, and
-// every page of the table present: the machine page is the real one, the others
-// small pages with one money field so the page protocol can be shown on them.
+// every page of the table present: the pages built so far are the real ones, the
+// others small pages with one money field so the page protocol can be shown on them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 
 #include "configurator/dts/configuration_save.hpp"
 #include "configurator/pages/page_factory.hpp"
-#include "configurator/shell/editors.hpp"
+#include "configurator/shell/row_page.hpp"
 #include "configurator/shell/main_window.hpp"
 #include "configurator/shell/page_table.hpp"
 #include "configurator/shell/shell_messages.hpp"
@@ -22,25 +22,25 @@ namespace mervik::test {
 
 // A page holding one money amount (stored in the machine's currency code field,
 // a plain 32-bit field) so that leaving it with a bad amount can be shown.
-class MoneyTestPage : public Page {
+inline constexpr Message kSetMaxCredit{"Задать макс. кредит:", "Set max. credit:", "Max. Guthaben setzen:",
+                                       "Définir le crédit max. :"};
+inline constexpr Message kMaxCredit{"Макс. кредит", "Max. credit", "Max. Guthaben", "Crédit max."};
+inline constexpr form::Row kMoneyTestRows[] = {
+    form::money(kSetMaxCredit, MERVIK_BOUND(machine.currency_code), kMaxCredit)};
+inline constexpr form::PageForm kMoneyTestForm{kMoneyTestRows, {}};
+
+class MoneyTestPage : public RowPage {
  public:
-  MoneyTestPage(int number, PageContext& context) : Page(number, context) {
-    auto* layout = new QVBoxLayout(this);
-    money = new MoneyEdit(context, kSetMaxCredit, kMaxCredit, context.document.machine.currency_code);
-    layout->addWidget(money);
+  MoneyTestPage(int number, PageContext& context) : RowPage(number, context, kMoneyTestForm) {
+    build();
     setMinimumSize(300, 200);
   }
-  void show_values() override { money->show_value(); }
-  bool store_values() override { return store(*money); }
-  static constexpr Message kSetMaxCredit{"Задать макс. кредит:", "Set max. credit:", "Max. Guthaben setzen:",
-                                         "Définir le crédit max. :"};
-  static constexpr Message kMaxCredit{"Макс. кредит", "Max. credit", "Max. Guthaben", "Crédit max."};
-  MoneyEdit* money;
+  RowEditor* money() const { return editor_at(0); }
 };
 
 inline PageSource all_pages() {
   return {[](int number, PageContext& context) -> Page* {
-            if (number == kMachinePage) return create_settings_page(number, context);
+            if (settings_page_exists(number)) return create_settings_page(number, context);
             return new MoneyTestPage(number, context);
           },
           [](int) { return true; }};

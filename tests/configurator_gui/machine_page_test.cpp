@@ -1,8 +1,12 @@
 // The machine page: showing the document, live section changes, and storing in
 // its order with its messages.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
 #include "common/display_charset.hpp"
-#include "configurator/model/money_decimals.hpp"
 #include "configurator/pages/machine_page.hpp"
+#include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
 
 namespace mervik::test {
@@ -11,6 +15,17 @@ namespace {
 class MachinePageTest : public GuiTest {
  protected:
   MachinePage& page() { return *static_cast<MachinePage*>(window->open_page()); }
+  // The editors and controls by their object names: the fields' names.
+  RowEditor* row(const char* field) { return page().editor(field); }
+  template <typename T = QWidget>
+  T* control(const char* name) {
+    return page().findChild<T*>(name);
+  }
+  // The user types a number into a field with an up-down.
+  void type_number(NumberSpin* spin, const QString& text) {
+    spin->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(spin->findChild<QLineEdit*>(), text);
+  }
   MachineSettings& mach() { return window->document().machine; }
   // The page shows what the document holds now.
   void reload() { window->open_page()->reload(); }
@@ -23,7 +38,7 @@ TEST_F(MachinePageTest, CoffeeNumberChangesTheTabsAtOnce) {
   dialogs->file_names.push_back(QString::fromStdString(write_file("C0000020.DTS", 0x11)));
   window->open_file();
   ASSERT_EQ(tab_titles().size(), 29u);
-  page().hots()->setValue(0);
+  type_number(control<NumberSpin>("hot_sections"), "0");
   std::vector<std::string> titles = tab_titles();
   EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [](const std::string& t) { return t.rfind("Coffee", 0) == 0; }),
             0);
@@ -31,39 +46,40 @@ TEST_F(MachinePageTest, CoffeeNumberChangesTheTabsAtOnce) {
   EXPECT_EQ(window->open_page_number(), kMachinePage);
   EXPECT_TRUE(window->state().modified);
   // "Don't change" keeps the new layout but no MACHINE record will be written.
-  page().layout_dont_change()->setChecked(true);
+  control<QCheckBox>("sections_seen")->setChecked(true);
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().section_layout, 0x01);
   EXPECT_EQ(mach().sections_seen, 0);
-  page().snacks()->setValue(2);
+  control<NumberSpin>("snack_sections")->stepBy(1);
   EXPECT_EQ(tab_titles().size(), 25u);
 }
 
 TEST_F(MachinePageTest, CurrencyCode) {
   make_window();
   edit();
-  page().currency_choice()->button(2)->setChecked(true);  // "Set:"
-  EXPECT_TRUE(page().currency_code()->isEnabled());
+  RowEditor* currency = row("currency_code");
+  currency->button(2)->setChecked(true);  // "Set:"
+  EXPECT_TRUE(currency->field()->isEnabled());
   for (const char* bad : {"0000", "", "12G4", "0"}) {
-    page().currency_code()->setText(bad);
+    currency->field()->setText(bad);
     EXPECT_FALSE(leave()) << bad;
     EXPECT_EQ(dialogs->texts().back(),
               "Currency code length must be equal to 4 symbols. Code must contain numbers not equal to zero, and "
               "letters from A to F.");
   }
-  page().currency_code()->setText("7");
+  currency->field()->setText("7");
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().currency_code, 7u);
   reload();
-  EXPECT_EQ(page().currency_code()->text(), "0007");
-  page().currency_code()->setText("abcd");
+  EXPECT_EQ(currency->field()->text(), "0007");
+  currency->field()->setText("abcd");
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().currency_code, 0xABCDu);
-  page().currency_choice()->button(1)->setChecked(true);  // "Disable"
-  EXPECT_FALSE(page().currency_code()->isEnabled());
+  currency->button(1)->setChecked(true);  // "Disable"
+  EXPECT_FALSE(currency->field()->isEnabled());
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().currency_code, 0u);
-  page().currency_choice()->button(0)->setChecked(true);
+  currency->button(0)->setChecked(true);
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().currency_code, 0xFFFFFFFFu);
 }
@@ -77,8 +93,8 @@ TEST_F(MachinePageTest, StoredZeroTimeoutBecomesFiveWithoutModifying) {
   EXPECT_EQ(mach().product_display_timeout, 5);
   EXPECT_EQ(mach().receptacle_empty_time, 7);
   EXPECT_EQ(mach().receptacle_full_time, 30);
-  EXPECT_TRUE(page().product_timeout()->is_set());
-  EXPECT_EQ(page().product_timeout()->spin()->value(), 5);
+  EXPECT_TRUE(row("product_display_timeout")->check()->isChecked());
+  EXPECT_EQ(row("product_display_timeout")->spin()->number(), 5);
   EXPECT_FALSE(window->state().modified);
 }
 
@@ -88,36 +104,38 @@ TEST_F(MachinePageTest, ShowsUnsetValuesWithTheirDefaults) {
   mach().buzzer_volume = 5;
   mach().receptacle_empty_time = 301;
   mach().decimal_point = 0xFF;
-  money_decimal_places = 3;
+  window->state().money_decimals = 3;
   mach().primary_language = 9;
   mach().secondary_language = 3;
   reload();
-  EXPECT_FALSE(page().product_timeout()->is_set());
-  EXPECT_EQ(page().product_timeout()->spin()->value(), 5);
-  EXPECT_FALSE(page().buzzer()->is_set());
-  EXPECT_EQ(page().buzzer()->spin()->value(), 4);
-  EXPECT_FALSE(page().empty_time()->is_set());
-  EXPECT_EQ(page().empty_time()->spin()->value(), 7);
-  EXPECT_FALSE(page().decimal_point()->is_set());
-  EXPECT_EQ(page().decimal_point()->spin()->value(), 3);
-  EXPECT_EQ(page().primary_language()->currentIndex(), 9);  // "-Don't change-"
-  EXPECT_EQ(page().secondary_language()->currentIndex(), 3);
-  money_decimal_places = 2;
+  struct Unset {
+    const char* field;
+    int shown;
+  } unset[] = {{"product_display_timeout", 5}, {"buzzer_volume", 4}, {"receptacle_empty_time", 7}, {"decimal_point", 3}};
+  for (const Unset& u : unset) {
+    EXPECT_FALSE(row(u.field)->check()->isChecked()) << u.field;
+    EXPECT_EQ(row(u.field)->spin()->number(), u.shown) << u.field;
+    EXPECT_FALSE(row(u.field)->spin()->isEnabled()) << u.field;
+  }
+  EXPECT_EQ(row("primary_language")->list()->currentIndex(), 9);  // "-Don't change-"
+  EXPECT_EQ(row("secondary_language")->list()->currentIndex(), 3);
 }
 
 TEST_F(MachinePageTest, ReceptacleTimes) {
   make_window();
   edit();
-  page().empty_time()->check()->setChecked(true);
-  page().full_time()->check()->setChecked(true);
-  page().empty_time()->spin()->setValue(40);
-  page().full_time()->spin()->setValue(40);
+  RowEditor* empty = row("receptacle_empty_time");
+  RowEditor* full = row("receptacle_full_time");
+  empty->check()->setChecked(true);
+  full->check()->setChecked(true);
+  empty->spin()->set_number(40);
+  full->spin()->set_number(40);
   EXPECT_TRUE(leave());  // equal is accepted
   EXPECT_EQ(mach().receptacle_full_time, 40);
-  page().full_time()->spin()->setValue(39);
+  full->spin()->set_number(39);
   EXPECT_FALSE(leave());
   EXPECT_EQ(dialogs->texts().back(), "Full receptacle time specified, less than empty.");
-  page().full_time()->check()->setChecked(false);
+  full->check()->setChecked(false);
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().receptacle_full_time, 0xFFFF);
 }
@@ -125,57 +143,89 @@ TEST_F(MachinePageTest, ReceptacleTimes) {
 TEST_F(MachinePageTest, VmNumberAndGreeting) {
   make_window();
   edit();
-  page().vm_number_box()->setChecked(true);
-  page().vm_number()->setText("ab12");
-  page().greeting_box()->setChecked(true);
-  page().greeting()->setText("Hello!");
+  control<QCheckBox>("vm_number.box")->setChecked(true);
+  control<QLineEdit>("vm_number")->setText("ab12");
+  row("display_text")->check()->setChecked(true);
+  row("display_text")->field()->setText("Hello!");
   EXPECT_TRUE(leave());
   EXPECT_STREQ(mach().vm_number, "AB12");
   EXPECT_EQ(std::u16string(wide_view(mach().display_text, 21)), u"Hello!");
 
-  page().vm_number()->setText("ab 12");
+  control<QLineEdit>("vm_number")->setText("ab 12");
   EXPECT_FALSE(leave());
   EXPECT_EQ(dialogs->texts().back(), "VM number can contain numbers and english letters only.");
   EXPECT_STREQ(mach().vm_number, "");  // emptied, as the message says
 
-  page().vm_number()->setText("1");
-  page().greeting()->setText(QString::fromUtf8("Hi \xE2\x98\x95"));  // a cup: not on the display
+  control<QLineEdit>("vm_number")->setText("1");
+  row("display_text")->field()->setText(QString::fromUtf8("Hi \xE2\x98\x95"));  // a cup: not on the display
   EXPECT_FALSE(leave());
   EXPECT_EQ(dialogs->texts().back(), "Wrong symbols are used in the hello message.");
-  EXPECT_EQ(page().greeting()->text(), "Hi ?");
+  EXPECT_EQ(row("display_text")->field()->text(), "Hi ?");
   EXPECT_EQ(selected_tab_page(), kMachinePage);
 }
 
 TEST_F(MachinePageTest, OptionsAreStoredAsChosen) {
   make_window();
   edit();
-  page().primary_language()->setCurrentIndex(1);    // Russian
-  page().secondary_language()->setCurrentIndex(0);  // none
-  page().decimal_point()->check()->setChecked(true);
-  page().decimal_point()->spin()->setValue(1);
-  page().buzzer()->check()->setChecked(true);
-  page().buzzer()->spin()->setValue(0);
+  row("primary_language")->list()->setCurrentIndex(1);    // Russian
+  row("secondary_language")->list()->setCurrentIndex(0);  // none
+  row("decimal_point")->check()->setChecked(true);
+  row("decimal_point")->spin()->set_number(1);
+  row("buzzer_volume")->check()->setChecked(true);
+  row("buzzer_volume")->spin()->set_number(0);
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().primary_language, 1);
   EXPECT_EQ(mach().secondary_language, 0);
   EXPECT_EQ(mach().decimal_point, 1);
-  EXPECT_EQ(money_decimal_places, 1);
+  EXPECT_EQ(window->state().money_decimals, 1);
   EXPECT_EQ(mach().buzzer_volume, 0);
-  page().primary_language()->setCurrentIndex(9);
-  page().decimal_point()->check()->setChecked(false);
+  row("primary_language")->list()->setCurrentIndex(9);
+  row("decimal_point")->check()->setChecked(false);
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().primary_language, 0xFF);
   EXPECT_EQ(mach().decimal_point, 0xFF);
-  EXPECT_EQ(money_decimal_places, 1);  // the fallback takes the shown number
-  money_decimal_places = 2;
+  EXPECT_EQ(window->state().money_decimals, 1);  // the fallback takes the shown number
 }
 
 TEST_F(MachinePageTest, NothingIsStoredWhileUnmodified) {
   make_window();
-  page().vm_number()->setText("777");  // not through the user: no change notification
+  control<QLineEdit>("vm_number")->setText("777");  // not through the user: no change notification
   window->state().modified = false;
   EXPECT_TRUE(leave());
   EXPECT_STREQ(mach().vm_number, "");
+}
+
+}  // namespace
+}  // namespace mervik::test
+
+namespace mervik::test {
+namespace {
+
+// What the user types is what the page stores or refuses with its message: never a
+// value the field altered on its own.
+TEST_F(MachinePageTest, TypedValuesAreRefusedNotAltered) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"product_display_timeout", "150", "Incorrect product displaying timeout entered."},
+      {"buzzer_volume", "9", "Incorrect buzzer volume entered."},
+      {"lid_takeout_timeout", "5", "Incorrect lid takeout timeout."},
+  };
+  make_window();
+  for (const Case& c : cases) {
+    reload();
+    row(c.field)->check()->setChecked(true);
+    type_number(row(c.field)->spin(), c.typed);
+    EXPECT_EQ(row(c.field)->field()->text(), c.typed);
+    EXPECT_TRUE(window->state().modified);
+    EXPECT_FALSE(leave()) << c.field;
+    EXPECT_EQ(dialogs->texts().back(), c.message);
+    EXPECT_EQ(row(c.field)->field()->text(), c.typed) << "still as typed";
+    row(c.field)->check()->setChecked(false);
+    EXPECT_TRUE(leave());
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/display_charset.hpp"
 #include "configurator/pages/machine_page.hpp"
+#include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
 
 namespace mervik::test {
@@ -61,7 +62,7 @@ TEST_F(GuiTest, LoadingTwoSnackSectionsKeepsTheMachinePageOpen) {
   EXPECT_EQ(window->open_page(), vm_page);  // the same page, reloaded, not re-created
   EXPECT_EQ(selected_tab_page(), kMachinePage);
   auto* machine = static_cast<MachinePage*>(window->open_page());
-  EXPECT_EQ(machine->snacks()->value(), 2);
+  EXPECT_EQ(machine->findChild<NumberSpin*>("snack_sections")->number(), 2);
 }
 
 TEST_F(GuiTest, PageWithABadAmountRefusesToBeLeft) {
@@ -69,8 +70,8 @@ TEST_F(GuiTest, PageWithABadAmountRefusesToBeLeft) {
   click_tab(3);  // Cash
   ASSERT_EQ(window->open_page_number(), 3);
   auto* page = static_cast<MoneyTestPage*>(window->open_page());
-  page->money->check()->setChecked(true);
-  page->money->edit()->setText("1.234");
+  page->money()->check()->setChecked(true);
+  page->money()->field()->setText("1.234");
   click_tab(1);
   EXPECT_EQ(window->open_page(), page);
   EXPECT_EQ(selected_tab_page(), 3);
@@ -81,7 +82,7 @@ TEST_F(GuiTest, PageWithABadAmountRefusesToBeLeft) {
   size_t shown = dialogs->boxes.size();
   window->new_empty();
   EXPECT_EQ(dialogs->boxes.size(), shown + 1);  // the same message, no question
-  page->money->edit()->setText("12.5");
+  page->money()->field()->setText("12.5");
   click_tab(1);
   EXPECT_EQ(window->open_page_number(), 1);
   EXPECT_EQ(window->document().machine.currency_code, 1250u);
@@ -163,14 +164,14 @@ TEST_F(GuiTest, ExitWithUnsavedChangesAnsweredNoKeepsEverything) {
   make_window();
   window->show();
   auto* machine = static_cast<MachinePage*>(window->open_page());
-  machine->vm_number_box()->setChecked(true);
-  machine->vm_number()->setText("123");
+  machine->findChild<QCheckBox*>("vm_number.box")->setChecked(true);
+  machine->findChild<QLineEdit*>("vm_number")->setText("123");
   ASSERT_TRUE(window->state().modified);
   dialogs->yes_no.push_back(false);
   EXPECT_FALSE(window->close());
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->open_page(), machine);
-  EXPECT_EQ(machine->vm_number()->text(), "123");
+  EXPECT_EQ(machine->findChild<QLineEdit*>("vm_number")->text(), "123");
   EXPECT_TRUE(window->state().modified);
   EXPECT_EQ(dialogs->texts().back(),
             "Warning! There are unsaved changes in the file. Are you sure that you want to close program without saving?");
@@ -306,8 +307,8 @@ TEST_F(GuiTest, LanguageSwitchKeepsAPageWithABadValue) {
   make_window();
   click_tab(3);
   auto* page = static_cast<MoneyTestPage*>(window->open_page());
-  page->money->check()->setChecked(true);
-  page->money->edit()->setText("1..2");
+  page->money()->check()->setChecked(true);
+  page->money()->field()->setText("1..2");
   window->switch_language(kLangFrench);
   EXPECT_EQ(window->open_page(), page);  // kept in the old language
   EXPECT_EQ(window->tab_bar()->tabText(1).toStdString(), "Paiements");
@@ -346,8 +347,8 @@ TEST_F(GuiTest, NewDefaultsGivesOneSnackAndOneHotSection) {
   EXPECT_EQ(std::u16string(wide_view(window->document().products.hot_cells[0][0].name, 21)), u"Espresso");
   // The machine page shows the new document.
   auto* machine = static_cast<MachinePage*>(window->open_page());
-  EXPECT_EQ(machine->hots()->value(), 1);
-  EXPECT_EQ(machine->greeting()->text(), "MERVIK");
+  EXPECT_EQ(machine->findChild<NumberSpin*>("hot_sections")->number(), 1);
+  EXPECT_EQ(machine->editor("display_text")->field()->text(), "MERVIK");
 }
 
 TEST_F(GuiTest, MasterSlaveCopyFollowsTheDialog) {
@@ -410,12 +411,12 @@ TEST_F(GuiTest, SectionPagesKnowTheirSection) {
   window->rebuild_tabs();
   EXPECT_EQ(window->tab_bar()->count(), 39);
   click_tab(4);  // Snack 1
-  EXPECT_EQ(window->open_page()->context().section, 0);
+  EXPECT_EQ(window->open_page()->context().section, kSnack1);
   click_tab(28);  // Coffee 2 cooler
   EXPECT_EQ(window->open_page_number(), 28);
-  EXPECT_EQ(window->open_page()->context().section, 0x101);
+  EXPECT_EQ(window->open_page()->context().section, kHot2);
   click_tab(10);  // Snack 2 Plan.
-  EXPECT_EQ(window->open_page()->context().section, 1);
+  EXPECT_EQ(window->open_page()->context().section, kSnack2);
   // Fewer sections: the open page's tab goes, the first tab's page replaces it.
   window->document().machine.section_layout = 0x11;
   window->rebuild_tabs();

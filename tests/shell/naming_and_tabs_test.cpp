@@ -63,7 +63,7 @@ TEST(VmNumber, SaveAsUppercasesUpToTheFirstOtherCharacter) {
 
 std::vector<std::string> english_titles(const std::vector<int>& pages) {
   std::vector<std::string> titles;
-  for (int p : pages) titles.emplace_back(page_info(p).title.text[kEnglish]);
+  for (int p : pages) titles.emplace_back(page_info(p)->title.text[kEnglish]);
   return titles;
 }
 
@@ -96,16 +96,19 @@ TEST(TabOrder, SectionsAndTimeZones) {
 }
 
 TEST(PageTable, SectionsAndTitles) {
-  EXPECT_EQ(page_info(28).section, 0x101);  // Coffee 2 cooler: hot section 2
-  EXPECT_EQ(section_index(page_info(28).section), 1);
-  EXPECT_TRUE(section_is_hot(page_info(28).section));
-  EXPECT_EQ(page_info(6).section, 0);
-  EXPECT_EQ(page_info(0).section, -1);
-  EXPECT_TRUE(page_info(13).stretched);
-  EXPECT_TRUE(page_info(kDaylightSavingPage).stretched);
-  EXPECT_FALSE(page_info(0).stretched);
-  EXPECT_STREQ(page_info(1).title.text[kGerman], "Zahlungen");
-  EXPECT_STREQ(page_info(1).title.text[kFrench], "Paiements");
+  EXPECT_EQ(page_info(kCoffee2CoolerPage)->section, kHot2);
+  EXPECT_EQ(page_info(kCoffee2CoolerPage)->section.index, 1);
+  EXPECT_TRUE(page_info(kCoffee2CoolerPage)->section.is_hot());
+  EXPECT_EQ(page_info(kSnack1CoolingPage)->section, kSnack1);
+  EXPECT_EQ(page_info(kMachinePage)->section, kWholeMachine);
+  EXPECT_TRUE(page_info(kCoffee1RecipesPage)->stretched);
+  EXPECT_TRUE(page_info(kDaylightSavingPage)->stretched);
+  EXPECT_FALSE(page_info(kMachinePage)->stretched);
+  EXPECT_STREQ(page_info(kPaymentPage)->title.text[kGerman], "Zahlungen");
+  EXPECT_STREQ(page_info(kPaymentPage)->title.text[kFrench], "Paiements");
+  // A number no page has is no page, not the nearest one.
+  EXPECT_EQ(page_info(kPageCount), nullptr);
+  EXPECT_EQ(page_info(-1), nullptr);
   std::vector<const Message*> titles = page_titles();
   test::expect_complete_table(titles);
 }
