@@ -66,9 +66,11 @@ class ScriptedDialogs : public ViewerDialogs {
     return a;
   }
   static std::optional<QString> take(std::deque<std::optional<QString>>& queue) {
-    if (queue.empty()) return std::nullopt;
-    std::optional<QString> p = queue.front();
-    queue.pop_front();
+    std::optional<QString> p;
+    if (!queue.empty()) {
+      p.swap(queue.front());
+      queue.pop_front();
+    }
     return p;
   }
 };
