@@ -1,5 +1,6 @@
 // How fast the configurator comes up and switches pages: start to the first shown
-// window (in the process, and as a whole process), and one tab switch.
+// window (in the process, and as a whole process), one tab switch, and opening each
+// settings page.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "configurator/model/defaults.hpp"
 #include "configurator/pages/page_factory.hpp"
 #include "configurator/shell/main_window.hpp"
 #include "configurator/shell/page_table.hpp"
@@ -112,6 +114,45 @@ void BM_TabSwitch(benchmark::State& state) {
   window.state().modified = false;
 }
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMillisecond);
+
+// Opening each built page from the machine page, on a document with every section
+// (a switch to the page and its first show; the way back is not timed).
+void open_page(benchmark::State& state, int number) {
+  app();
+  SettingsStore store(config_folder() + "/Mervik/Configurator.conf");
+  QtUserDialogs dialogs(store);
+  TimeZoneList zones = load_time_zones();
+  MainWindow window(dialogs, store, zones, PageSource{create_settings_page, settings_page_exists});
+  reset_to_defaults(window.document(), 1);
+  window.document().machine.section_layout = 0x22;
+  window.rebuild_tabs();
+  window.show();
+  QApplication::processEvents();
+  int tab = -1;
+  for (int i = 0; i < window.tab_bar()->count(); ++i)
+    if (window.tab_bar()->tabData(i).toInt() == number) tab = i;
+  if (tab < 0) {
+    state.SkipWithError("the page has no tab");
+    return;
+  }
+  for (auto _ : state) {
+    window.tab_bar()->setCurrentIndex(tab);
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.tab_bar()->setCurrentIndex(0);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  window.state().modified = false;
+}
+[[maybe_unused]] const bool registered = [] {
+  for (int number = 1; number < kPageCount; ++number)
+    if (settings_page_exists(number))
+      benchmark::RegisterBenchmark(("BM_OpenPage/" + std::string(page_info(number)->title.text[1])).c_str(),
+                                   open_page, number)
+          ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace
 }  // namespace mervik
