@@ -174,16 +174,9 @@ std::string zone_display_name(int32_t bias, std::string_view zone_name) {
   return prefix + std::string(zone_name);
 }
 
-std::string time_zone_directory() {
-  const char* dir = std::getenv("TZDIR");
-  return dir != nullptr && dir[0] != '\0' ? dir : "/usr/share/zoneinfo";
-}
-
-std::vector<DatabaseZone> read_time_zone_database(const std::string& directory) {
-  std::string table = read_whole_file(directory + "/zone.tab", kTzifLimit);
-  if (table.empty()) table = read_whole_file(directory + "/zone1970.tab", kTzifLimit);
+std::vector<std::string> zone_table_names(std::string_view table) {
   std::vector<std::string> names;
-  std::istringstream lines(table);
+  std::istringstream lines{std::string(table)};
   for (std::string line; std::getline(lines, line);) {
     if (line.empty() || line[0] == '#') continue;
     // country code(s), coordinates, zone name, comment: tab-separated.
@@ -192,6 +185,18 @@ std::vector<DatabaseZone> read_time_zone_database(const std::string& directory) 
     size_t end = line.find('\t', second + 1);
     names.push_back(line.substr(second + 1, end == std::string::npos ? std::string::npos : end - second - 1));
   }
+  return names;
+}
+
+std::string time_zone_directory() {
+  const char* dir = std::getenv("TZDIR");
+  return dir != nullptr && dir[0] != '\0' ? dir : "/usr/share/zoneinfo";
+}
+
+std::vector<DatabaseZone> read_time_zone_database(const std::string& directory) {
+  std::string table = read_whole_file(directory + "/zone.tab", kTzifLimit);
+  if (table.empty()) table = read_whole_file(directory + "/zone1970.tab", kTzifLimit);
+  std::vector<std::string> names = zone_table_names(table);
   std::vector<DatabaseZone> zones;
   if (names.empty()) return zones;
   names.push_back("Etc/UTC");

@@ -52,6 +52,10 @@ struct DatabaseZone {
   ZoneRecord record;
 };
 
+// The zone names of a zone table (zone.tab or zone1970.tab: country code, coordinates,
+// zone name and comment, tab-separated; "#" starts a comment line), in table order.
+std::vector<std::string> zone_table_names(std::string_view table);
+
 // The database folder: $TZDIR when set, else /usr/share/zoneinfo.
 std::string time_zone_directory();
 

@@ -1,0 +1,40 @@
+// The time-zone list: the zone table (zone.tab) is read from a folder that $TZDIR can
+// point anywhere. Every name it yields is used as a path below that folder, so no
+// name may leave it; the table is written to a folder of its own for each input.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/time_zone_database.hpp"
+
+namespace {
+const std::string& folder() {
+  static std::string dir = [] {
+    char pattern[] = "/tmp/mervik-zone-fuzz-XXXXXX";
+    return std::string(mkdtemp(pattern) ? pattern : "/tmp");
+  }();
+  return dir;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view table(reinterpret_cast<const char*>(data), size);
+  for (const std::string& name : mervik::zone_table_names(table))
+    if (name.find('\t') != std::string::npos || name.find('\n') != std::string::npos) __builtin_trap();
+
+  const std::string path = folder() + "/zone.tab";
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  for (const mervik::DatabaseZone& zone : mervik::read_time_zone_database(folder())) {
+    // A zone file is only ever looked for inside the database folder.
+    if (zone.name.empty() || zone.name.front() == '/' || zone.name.find("..") != std::string::npos) __builtin_trap();
+  }
+  return 0;
+}
