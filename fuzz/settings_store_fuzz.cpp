@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "common/language.hpp"
@@ -15,10 +16,14 @@
 #include "platform/settings_store.hpp"
 
 namespace {
+char g_folder[] = "/tmp/mervik-store-fuzz-XXXXXX";
+
 const std::string& store_path() {
   static std::string path = [] {
-    char pattern[] = "/tmp/mervik-store-fuzz-XXXXXX";
-    return std::string(mkdtemp(pattern) ? pattern : "/tmp") + "/Configurator.conf";
+    if (!mkdtemp(g_folder)) __builtin_trap();
+    // Gone with the fuzzer: the store (with what QSettings leaves beside it) and its folder.
+    std::atexit([] { std::filesystem::remove_all(g_folder); });
+    return std::string(g_folder) + "/Configurator.conf";
   }();
   return path;
 }

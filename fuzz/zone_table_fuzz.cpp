@@ -13,10 +13,17 @@
 #include "platform/time_zone_database.hpp"
 
 namespace {
+char g_folder[] = "/tmp/mervik-zone-fuzz-XXXXXX";
+
 const std::string& folder() {
   static std::string dir = [] {
-    char pattern[] = "/tmp/mervik-zone-fuzz-XXXXXX";
-    return std::string(mkdtemp(pattern) ? pattern : "/tmp");
+    if (!mkdtemp(g_folder)) __builtin_trap();
+    // Gone with the fuzzer: the table and its folder.
+    std::atexit([] {
+      std::remove((std::string(g_folder) + "/zone.tab").c_str());
+      rmdir(g_folder);
+    });
+    return std::string(g_folder);
   }();
   return dir;
 }
