@@ -78,8 +78,10 @@ class ScriptedDialogs : public UserDialogs {
     last_file_start = start;
     last_file_title = title;
     if (file_names.empty()) return std::nullopt;
-    std::optional<QString> name = file_names.front();
+    const bool chosen = file_names.front().has_value();
+    const QString name = chosen ? *file_names.front() : QString();
     file_names.pop_front();
+    if (!chosen) return std::nullopt;  // Cancel
     return name;
   }
   std::optional<QString> open_file_name(QWidget*, const QString& title, const QStringList& filters,
