@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -105,19 +106,22 @@ class FileSafety : public ::testing::Test {
     return r;
   }
 
-  // Runs with every read of `file` after the first `fail_at - 1` failing (EIO), the
-  // reads cut to `chunk` bytes.
+  // Runs on a failing medium (see tests/support): `medium` says how it fails.
+  Outcome run_on_failing_medium(const std::vector<std::string>& args, std::map<std::string, std::string> medium) const {
+    RunOptions options;
+    options.env = std::move(medium);
+    options.env["LD_PRELOAD"] = MERVIK_FAILING_MEDIUM;
+    // The sanitizer build's runtime would insist on coming first.
+    options.env["ASAN_OPTIONS"] =
+        std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") + ":verify_asan_link_order=0";
+    return run(args, options);
+  }
+  // Runs with the `fail_at`-th read of `file` failing (EIO), the reads cut to `chunk` bytes.
   Outcome run_with_failing_reads(const std::vector<std::string>& args, const std::string& file, int fail_at,
                                  size_t chunk) const {
-    RunOptions options;
-    options.env = {{"LD_PRELOAD", MERVIK_FAILING_READ},
-                   {"MERVIK_FAIL_READ_FILE", file},
-                   {"MERVIK_FAIL_READ_AT", std::to_string(fail_at)},
-                   {"MERVIK_FAIL_READ_CHUNK", std::to_string(chunk)},
-                   // The sanitizer build's runtime would insist on coming first.
-                   {"ASAN_OPTIONS", std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
-                                        ":verify_asan_link_order=0"}};
-    return run(args, options);
+    return run_on_failing_medium(args, {{"MERVIK_FAIL_READ_FILE", file},
+                                        {"MERVIK_FAIL_READ_AT", std::to_string(fail_at)},
+                                        {"MERVIK_FAIL_READ_CHUNK", std::to_string(chunk)}});
   }
 
   fs::path dir;
@@ -360,6 +364,26 @@ TEST_F(FileSafety, PipesAndDevicesAreRefusedWithoutBlocking) {
   ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_FALSE(fs::exists(path("x.DTS")));
+}
+
+// A medium without permissions (a FAT stick through FUSE) refuses every chmod: the
+// outputs are written all the same, as cp writes there.
+TEST_F(FileSafety, AMediumWithoutPermissionsTakesEveryOutput) {
+  const std::string config = put("C.DTS", configuration());
+  const std::string audit = put("A.DTS", audit_file());
+  for (int refusal : {ENOSYS, EPERM}) {
+    const std::string out = put("out.DTS", "old");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"config", "rewrite", config, out},
+                                                 std::vector<std::string>{"config", "new", "--empty", out},
+                                                 std::vector<std::string>{"audit", "export", audit, out}}) {
+      Outcome r = run_on_failing_medium(args, {{"MERVIK_REFUSE_CHMOD", std::to_string(refusal)}});
+      EXPECT_EQ(r.status, 0) << args[1] << " " << refusal << ": " << r.err;
+      EXPECT_NE(test::read_file(out), "old") << args[1];
+      std::ofstream(out) << "old";
+    }
+    fs::remove(out);
+  }
+  EXPECT_EQ(files(), (std::vector<std::string>{"A.DTS", "C.DTS"}));
 }
 
 TEST_F(FileSafety, AReadOnlyOutputIsNotReplaced) {

@@ -17,6 +17,7 @@
 
 #include "tests/common/test_support.hpp"
 #include "tests/support/file_faults.hpp"
+#include "tests/support/refused_chmod.hpp"
 
 namespace mervik {
 namespace {
@@ -146,6 +147,24 @@ TEST_F(SafeSave, RefusesWhatItMustNotReplace) {
   ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_EQ(test::folder_names(dir), before);
+}
+
+// A medium without permissions (a FAT stick through FUSE) refuses chmod: the save goes
+// through all the same, and a failure still names its own cause.
+TEST_F(SafeSave, AMediumWithoutPermissionsTakesTheFile) {
+  const std::string p = put("CONF_GEN.DTS", "old", 0600);
+  for (int refusal : {ENOSYS, EPERM, EOPNOTSUPP}) {
+    mervik_refuse_chmod(refusal);
+    SaveResult saved = save_file(p, writes("new"));
+    SaveResult failed = save_file(p, [](int) { return EIO; });
+    mervik_refuse_chmod(0);
+    EXPECT_TRUE(saved.ok()) << refusal;
+    EXPECT_EQ(failed.outcome, SaveOutcome::WriteFailed);
+    EXPECT_EQ(failed.error, EIO) << refusal;
+    EXPECT_EQ(test::read_file(p), "new");
+    std::ofstream(p) << "old";
+  }
+  EXPECT_EQ(test::folder_names(dir), std::vector<std::string>{"CONF_GEN.DTS"});
 }
 
 TEST_F(SafeSave, FailuresReportTheRealError) {
