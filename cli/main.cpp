@@ -23,7 +23,8 @@ void print_exit_status() {
       "  0  every input was read cleanly and the command was done\n"
       "  1  the command was done, but a reader asked questions (each answered Yes)\n"
       "  2  the command was not done: wrong arguments, an input that cannot be opened or\n"
-      "     read, an output that cannot be written, or --strict after a question\n");
+      "     read, an output that cannot be written, or a command that writes given\n"
+      "     --strict when a question was asked (check --strict then gives 1)\n");
 }
 
 void print_help() {
