@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -19,6 +18,8 @@
 #include "audit/viewer/viewer_icon.hpp"
 #include "audit/viewer/viewer_messages.hpp"
 #include "audit/workbook_file.hpp"
+#include "common/widgets/qt_translations.hpp"
+#include "common/widgets/tab_rows.hpp"
 
 namespace mervik {
 
@@ -28,14 +29,15 @@ AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const 
     : language_(language), dialogs_(dialogs), store_(store), data_(std::make_unique<AuditData>()) {
   clear_audit(*data_);
   dialogs_.set_language(language_.index);
+  use_qt_translations(language_.index);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->setSpacing(0);
-  tabs_ = new QTabBar(central);
-  tabs_->setExpanding(false);
-  tabs_->setUsesScrollButtons(true);
+  // Tabs wrap into rows: in Russian, German and French one row would hide the last
+  // tabs behind arrows.
+  tabs_ = new TabRows(central);
   scroll_ = new QScrollArea(central);
   scroll_->setWidgetResizable(true);
   scroll_->horizontalScrollBar()->setSingleStep(10);
@@ -49,7 +51,7 @@ AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const 
   build_menu();
   rebuild_tabs();
   retitle();
-  connect(tabs_, &QTabBar::currentChanged, this, [this] { show_current_page(); });
+  connect(tabs_, &TabRows::currentChanged, this, [this] { show_current_page(); });
 }
 
 AuditWindow::~AuditWindow() = default;
@@ -188,6 +190,7 @@ void AuditWindow::export_command() {
 void AuditWindow::set_language(uint16_t langid) {
   language_.set(langid);
   dialogs_.set_language(language_.index);
+  use_qt_translations(language_.index);
   build_menu();
   retitle();
   show_current_page();

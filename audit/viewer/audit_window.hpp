@@ -8,10 +8,10 @@
 #include "audit/audit_data.hpp"
 #include "audit/page_texts.hpp"
 #include "audit/viewer/viewer_language.hpp"
+#include "common/widgets/tab_rows.hpp"
 
 class QAction;
 class QScrollArea;
-class QTabBar;
 
 namespace mervik {
 
@@ -33,7 +33,7 @@ class AuditWindow : public QMainWindow {
 
   const AuditData& data() const { return *data_; }
   const ViewerLanguage& language() const { return language_; }
-  QTabBar* tab_bar() const { return tabs_; }
+  TabRows* tab_bar() const { return tabs_; }
   std::vector<AuditPage> tab_pages() const;
   QWidget* current_page() const;
   QScrollArea* scroll_area() const { return scroll_; }
@@ -49,7 +49,7 @@ class AuditWindow : public QMainWindow {
   const SettingsStore& store_;
   std::unique_ptr<AuditData> data_;
   QString file_name_;  // without its folder; empty until a file is loaded
-  QTabBar* tabs_;
+  TabRows* tabs_;
   QScrollArea* scroll_;
 };
 

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "common/display_charset.hpp"
+#include "common/widgets/qt_translations.hpp"
 #include "common/dts_reader.hpp"
 #include "configurator/dts/config_reader.hpp"
 #include "configurator/model/defaults.hpp"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
   layout->addWidget(area_, 1);
   setCentralWidget(central);
 
+  use_qt_translations(ui_language().language_index);
   build_menu();
   update_title();
   state_.modified = false;
@@ -236,16 +238,16 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
   bool loaded = reset ? load_configuration(&reader, prompter, *working_copy_, true)
                       : merge_configuration(reader, prompter, *document_, *working_copy_);
   ::close(fd);
-  // Every caller makes a completed load its document: money follows its decimal point.
-  if (loaded) state_.money_decimals = decimals_after_load(working_copy_->machine.decimal_point);
-  return loaded;
-}
-
   if (reader.failed())
     dialogs_.inform(this, qtext(m::caption_error),
                     qtext(m::read_failed, {MessageArg(path.toStdString()),
                                            MessageArg(QString::fromLocal8Bit(std::strerror(reader.read_error())).toStdString())}),
                     BoxIcon::Error);
+  // Every caller makes a completed load its document: money follows its decimal point.
+  if (loaded) state_.money_decimals = decimals_after_load(working_copy_->machine.decimal_point);
+  return loaded;
+}
+
 void MainWindow::open_command_line(const QString& argument) {
   std::u16string path = to_u16(argument);
   if (path.size() + 1 < 2 || path.size() + 1 > std::size(state_.current_path)) return;
@@ -320,6 +322,7 @@ void MainWindow::soluble_names() {
 
 void MainWindow::switch_language(uint16_t langid) {
   ui_language().set(langid);
+  use_qt_translations(ui_language().language_index);
   build_menu();
   for (int i = 0; i < tabs_->count(); ++i) tabs_->setTabText(i, qtext(page_info(tabs_->tabData(i).toInt())->title));
   update_title();

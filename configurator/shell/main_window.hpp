@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "common/widgets/tab_rows.hpp"
 #include "configurator/model/document_state.hpp"
 #include "configurator/model/settings_record.hpp"
 #include "configurator/shell/page.hpp"
-#include "configurator/shell/tab_rows.hpp"
 #include "configurator/shell/time_zone_list.hpp"
 #include "configurator/shell/user_dialogs.hpp"
 

@@ -7,6 +7,10 @@
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -82,6 +86,47 @@ class ViewerWindow : public ::testing::Test {
   ScriptedDialogs dialogs_;
   std::unique_ptr<SettingsStore> store_;
 };
+
+// With every product section loaded (13 tabs) and the window at its starting size,
+// each tab is in sight in every language: the tabs wrap into rows instead of hiding
+// the last ones behind scroll arrows.
+TEST_F(ViewerWindow, EveryTabStaysInSightInEveryLanguage) {
+  auto w = start();
+  ASSERT_TRUE(w->load_file(QString::fromStdString(test::data_path("audit/every_record.DTS")), false));
+  w->show();
+  ASSERT_EQ(w->tab_bar()->count(), 13);
+  for (uint16_t langid : {kLangRussian, kLangEnglish, kLangGerman, kLangFrench}) {
+    w->set_language(langid);
+    QApplication::processEvents();
+    const QRect bar = w->tab_bar()->rect();
+    for (int i = 0; i < w->tab_bar()->count(); ++i)
+      EXPECT_TRUE(bar.contains(w->tab_bar()->tabRect(i))) << langid << ": " << w->tab_bar()->tabText(i).toStdString();
+  }
+}
+
+// Qt's own texts (the buttons of its dialogs, the file chooser's labels) follow the
+// program's language, and switch with it.
+TEST_F(ViewerWindow, QtsOwnTextsFollowTheLanguage) {
+  auto w = start();
+  struct Case {
+    uint16_t langid;
+    const char* cancel;
+    const char* look_in;
+  } cases[] = {{kLangFrench, "Annuler", "Voir dans :"},
+               {kLangGerman, "Abbrechen", "Suchen in:"},
+               {kLangRussian, "Отмена", "Перейти к:"},
+               {kLangEnglish, "Cancel", "Look in:"}};
+  for (const Case& c : cases) {
+    w->set_language(c.langid);
+    QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), c.cancel) << c.langid;
+    QFileDialog chooser(w.get());
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    auto* look_in = chooser.findChild<QLabel*>("lookInLabel");
+    ASSERT_NE(look_in, nullptr);
+    EXPECT_EQ(look_in->text().toStdString(), c.look_in) << c.langid;
+  }
+}
 
 TEST_F(ViewerWindow, ProductTabsFollowEachLoadedFile) {
   auto w = start();
@@ -380,8 +425,9 @@ TEST_F(ViewerWindow, RealWorldFilesOpenAndEveryTabShows) {
     for (int i = 0; i < w->tab_bar()->count(); ++i) {
       w->tab_bar()->setCurrentIndex(i);
       ASSERT_NE(w->current_page(), nullptr) << i;
-      if (auto* list = dynamic_cast<ListPage*>(w->current_page()))
+      if (auto* list = dynamic_cast<ListPage*>(w->current_page())) {
         EXPECT_EQ(list->view()->model()->columnCount(), static_cast<int>(list->list().headers.size()));
+      }
     }
     w->tab_bar()->setCurrentIndex(3);  // Coins
     auto* coins = dynamic_cast<ListPage*>(w->current_page());

@@ -1,6 +1,8 @@
 #pragma once
 // A tab bar that wraps its tabs into as many rows as the window's width needs, so
-// that every page's tab stays in sight (the main window has up to 39).
+// that every page's tab stays in sight (the configurator has up to 39, the audit
+// viewer's titles are long in Russian, German and French). Assistive technology sees
+// it as a page-tab list of page tabs (tab_rows_accessible.*).
 #include <QVariant>
 #include <QWidget>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "configurator/shell/tab_rows.hpp"
+#include "common/widgets/tab_rows.hpp"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,9 +7,12 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "common/widgets/tab_rows_accessible.hpp"
+
 namespace mervik {
 
 TabRows::TabRows(QWidget* parent) : QWidget(parent) {
+  install_tab_rows_accessibility();
   setFocusPolicy(Qt::TabFocus);
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   policy.setHeightForWidth(true);
@@ -19,6 +22,7 @@ TabRows::TabRows(QWidget* parent) : QWidget(parent) {
 int TabRows::insertTab(int index, const QString& text) {
   index = std::clamp(index, 0, count());
   tabs_.insert(tabs_.begin() + index, Tab{text, {}, {}, 0});
+  tabs_changed_for_accessibility(this);
   relayout();
   if (current_ < 0) {
     current_ = 0;
@@ -33,6 +37,7 @@ int TabRows::insertTab(int index, const QString& text) {
 void TabRows::removeTab(int index) {
   if (index < 0 || index >= count()) return;
   tabs_.erase(tabs_.begin() + index);
+  tabs_changed_for_accessibility(this);
   relayout();
   if (index < current_) {
     --current_;
@@ -48,6 +53,7 @@ QString TabRows::tabText(int index) const { return index >= 0 && index < count()
 void TabRows::setTabText(int index, const QString& text) {
   if (index < 0 || index >= count()) return;
   tabs_[index].text = text;
+  tab_renamed_for_accessibility(this, index);
   relayout();
 }
 
@@ -61,6 +67,7 @@ void TabRows::setCurrentIndex(int index) {
   if (index < 0 || index >= count() || index == current_) return;
   current_ = index;
   update();
+  tab_selected_for_accessibility(this, index);
   emit currentChanged(current_);
 }
 
