@@ -4,11 +4,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-build/cli/mervik check examples/C0000001.DTS
+build/bin/mervik check examples/C0000001.DTS
 
 # The configurator on the same example. On a desktop it opens its window; without a
 # display it runs offscreen, saves a picture of its window and ends.
-configurator=build/configurator/shell/Mervik_Configurator
+configurator=build/bin/Mervik_Configurator
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${MERVIK_OFFSCREEN:-}" ]; then
   exec "$configurator" examples/C0000001.DTS
 fi
