@@ -7,16 +7,16 @@ namespace mervik::msg::machine_page {
 inline constexpr Message vm_configuration{"Конфигурация автомата", "Vending machine configuration",
                                           "Automatenkonfiguration", "Configuration du distributeur"};
 inline constexpr Message snacks_number{"Число снековых секций:", "Snacks number:", "Anzahl Snack-Bereiche:",
-                                       "Nombre de sections snack :"};
+                                       "Nombre de sections snack\u00a0:"};
 inline constexpr Message coffee_number{"Число кофейных секций:", "Coffe number:", "Anzahl Kaffee-Bereiche:",
-                                       "Nombre de sections café :"};
+                                       "Nombre de sections café\u00a0:"};
 inline constexpr Message set_vm_number{"Задать номер автомата:", "Set VM number:", "Automatennummer setzen:",
-                                       "Définir le numéro du distributeur :"};
+                                       "Définir le numéro du distributeur\u00a0:"};
 inline constexpr Message set_decimal_point{"Задать положение десятичной точки:", "Set decimal point:",
-                                           "Dezimalpunkt setzen:", "Définir le point décimal :"};
-inline constexpr Message currency_code_control{"Код валюты", "Currency code control", "Währungscode",
-                                               "Code de devise"};
-inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir :"};
+                                           "Nachkommastellen:", "Nombre de décimales\u00a0:"};
+inline constexpr Message currency_code_control{"Контроль кода валюты", "Currency code control", "Währungscode-Prüfung",
+                                               "Contrôle du code devise"};
+inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir\u00a0:"};
 inline constexpr Message return_after_vend{"Возврат кредита после неудачной продажи",
                                            "Returning credit after vend failure",
                                            "Guthabenrückgabe nach fehlgeschlagenem Verkauf",
@@ -33,15 +33,15 @@ inline constexpr Message show_errors{"Показ ошибок покупател
 inline constexpr Message date_format{"Формат даты", "Date format", "Datumsformat", "Format de date"};
 inline constexpr Message date_ymd{"ГГГГ/ММ/ДД", "YYYY/MM/DD", "JJJJ/MM/TT", "AAAA/MM/JJ"};
 inline constexpr Message date_dmy{"ДД/ММ/ГГГГ", "DD/MM/YYYY", "TT/MM/JJJJ", "JJ/MM/AAAA"};
-inline constexpr Message set_product_timeout{"Время показа продукта:", "Set product displaying timeout:",
-                                             "Produktanzeigedauer setzen:", "Durée d'affichage du produit :"};
+inline constexpr Message set_product_timeout{"Время показа товара:", "Set product displaying timeout:",
+                                             "Anzeigedauer des Produkts:", "Durée d'affichage du produit\u00a0:"};
 inline constexpr Message secs{"сек.", "secs", "Sek.", "s"};
 inline constexpr Message sec{"сек.", "sec.", "Sek.", "s"};
 inline constexpr Message set_greeting{"Задать приветствие / номер телефона:", "Set greeting / phone number:",
-                                      "Begrüßung / Telefonnummer setzen:", "Définir le message d'accueil / téléphone :"};
-inline constexpr Message primary_language{"Основной язык:", "Primary language:", "Hauptsprache:", "Langue principale :"};
+                                      "Begrüßung / Telefonnummer setzen:", "Définir le message d'accueil / téléphone\u00a0:"};
+inline constexpr Message primary_language{"Основной язык:", "Primary language:", "Hauptsprache:", "Langue principale\u00a0:"};
 inline constexpr Message secondary_language{"Второй язык:", "Secondary language:", "Zweitsprache:",
-                                            "Langue secondaire :"};
+                                            "Langue secondaire\u00a0:"};
 inline constexpr Message lang_english{"Английский", "English", "Englisch", "Anglais"};
 inline constexpr Message lang_russian{"Русский", "Russian", "Russisch", "Russe"};
 inline constexpr Message lang_italian{"Итальянский", "Italian", "Italienisch", "Italien"};
@@ -54,7 +54,7 @@ inline constexpr Message lang_spanish{"Испанский", "Spanish", "Spanisch
 inline constexpr Message lang_none{"-Нет-", "-No-", "-Keine-", "-Aucune-"};
 inline constexpr Message lang_dont_change{"-Не изменять-", "-Don't change-", "-Nicht ändern-", "-Ne pas modifier-"};
 inline constexpr Message vend_button{"Кнопка \"VEND\"", "\"VEND\" button", "Taste \"VEND\"", "Bouton \"VEND\""};
-inline constexpr Message snack_cell_digits{"Номер снековой ячейки", "Snack cell digits", "Ziffern der Snack-Fächer",
+inline constexpr Message snack_cell_digits{"Номер снековой ячейки", "Snack cell digits", "Stellen der Snack-Fachnummer",
                                            "Chiffres des cellules snack"};
 inline constexpr Message two_alphanumeric{"2 буквенно-цифровых знака", "2 aplhanumeric digits",
                                           "2 alphanumerische Zeichen", "2 caractères alphanumériques"};
@@ -62,7 +62,7 @@ inline constexpr Message three_numeric{"3 цифры", "3 numeric digits", "3 Zi
 inline constexpr Message coffee_confirmation{"Подтверждение выбора кофе", "Coffee sel. confirmation",
                                              "Bestätigung der Kaffeewahl", "Confirmation du choix café"};
 inline constexpr Message set_buzzer_volume{"Громкость зуммера:", "Set buzzer volume:", "Summerlautstärke setzen:",
-                                           "Volume du buzzer :"};
+                                           "Volume du buzzer\u00a0:"};
 inline constexpr Message keyboard_lighting{"Подсветка клавиатуры Talvo", "Talvo keyboard lighting",
                                            "Tastaturbeleuchtung Talvo", "Éclairage du clavier Talvo"};
 inline constexpr Message by_availability{"По наличию", "By availability", "Nach Verfügbarkeit", "Selon la disponibilité"};
@@ -73,17 +73,17 @@ inline constexpr Message proximity_sensor{"Датчик приближения K
                                           "KIVO-Näherungssensor", "Capteur de proximité KIVO"};
 inline constexpr Message by_any_change{"По любому изменению", "By any change", "Bei jeder Änderung",
                                        "À tout changement"};
-inline constexpr Message distance_cm{"%uсм", "%ucm", "%ucm", "%ucm"};
-inline constexpr Message receptacle_time{"Время удержания открытого приёмного лотка",
-                                         "Time for holding receptacle opened", "Offenhaltezeit der Ausgabeklappe",
+inline constexpr Message distance_cm{"%u\u00a0см", "%ucm", "%u\u00a0cm", "%u\u00a0cm"};
+inline constexpr Message receptacle_time{"Время удержания открытого лотка выдачи",
+                                         "Time for holding receptacle opened", "Offenhaltezeit des Ausgabefachs",
                                          "Durée d'ouverture du bac de distribution"};
-inline constexpr Message set_not_full{"Задать для неполного:", "Set for not full:", "Für nicht voll setzen:",
-                                      "Définir si non plein :"};
-inline constexpr Message set_full{"Задать для полного:", "Set for full:", "Für voll setzen:", "Définir si plein :"};
+inline constexpr Message set_not_full{"Лоток не полон:", "Set for not full:", "Ausgabefach nicht voll:",
+                                      "Bac non plein\u00a0:"};
+inline constexpr Message set_full{"Лоток полон:", "Set for full:", "Ausgabefach voll:", "Bac plein\u00a0:"};
 inline constexpr Message lids_dispenser{"Раздатчик крышек", "Lids dispenser", "Deckelspender",
                                         "Distributeur de couvercles"};
-inline constexpr Message set_takeout_timeout{"Время ожидания выемки:", "Set takeout timeout:",
-                                             "Entnahmezeit setzen:", "Délai de retrait :"};
+inline constexpr Message set_takeout_timeout{"Время на извлечение крышки:", "Set takeout timeout:",
+                                             "Entnahmezeit für Deckel:", "Délai de retrait du couvercle\u00a0:"};
 
 // Storing.
 inline constexpr Message hello_too_long{"Приветствие не должно быть длиннее 20 символов.",
@@ -98,22 +98,22 @@ inline constexpr Message incorrect_snacks{"Неверное число снек�
                                           "Falsche Anzahl Snack-Bereiche.", "Nombre de sections snack incorrect."};
 inline constexpr Message incorrect_hots{"Неверное число кофейных секций.", "Incorrect hots number.",
                                         "Falsche Anzahl Kaffee-Bereiche.", "Nombre de sections café incorrect."};
-inline constexpr Message vm_number_letters{"Номер автомата может содержать только цифры и английские буквы.",
+inline constexpr Message vm_number_letters{"Номер автомата может содержать только цифры и латинские буквы (A–Z).",
                                            "VM number can contain numbers and english letters only.",
-                                           "Die Automatennummer darf nur Ziffern und englische Buchstaben enthalten.",
-                                           "Le numéro du distributeur ne peut contenir que des chiffres et des lettres anglaises."};
+                                           "Die Automatennummer darf nur Ziffern und lateinische Buchstaben (A–Z) enthalten.",
+                                           "Le numéro du distributeur ne peut contenir que des chiffres et des lettres latines (A–Z)."};
 inline constexpr Message incorrect_decimal_point{"Неверное положение десятичной точки.",
                                                  "Incorrect decimal point position.",
-                                                 "Falsche Position des Dezimalpunkts.",
-                                                 "Position du point décimal incorrecte."};
+                                                 "Falsche Anzahl Nachkommastellen.",
+                                                 "Nombre de décimales incorrect."};
 inline constexpr Message bad_currency_code{
     "Код валюты должен состоять из 4 символов: цифр и букв от A до F, и не может быть равен нулю.",
     "Currency code length must be equal to 4 symbols. Code must contain numbers not equal to zero, and letters from A to F.",
     "Der Währungscode muss 4 Zeichen lang sein: Ziffern und Buchstaben von A bis F, nicht gleich null.",
-    "Le code de devise doit comporter 4 caractères : des chiffres et des lettres de A à F, différent de zéro."};
-inline constexpr Message incorrect_product_timeout{"Неверное время показа продукта.",
+    "Le code de devise doit comporter 4 caractères\u00a0: des chiffres et des lettres de A à F, différent de zéro."};
+inline constexpr Message incorrect_product_timeout{"Неверное время показа товара.",
                                                    "Incorrect product displaying timeout entered.",
-                                                   "Falsche Produktanzeigedauer eingegeben.",
+                                                   "Falsche Anzeigedauer des Produkts eingegeben.",
                                                    "Durée d'affichage du produit incorrecte."};
 inline constexpr Message incorrect_buzzer{"Неверная громкость зуммера.", "Incorrect buzzer volume entered.",
                                           "Falsche Summerlautstärke eingegeben.", "Volume du buzzer incorrect."};
@@ -123,19 +123,19 @@ inline constexpr Message primary_not_selected{"Не выбран основно�
 inline constexpr Message secondary_not_selected{"Не выбран второй язык.", "Secondary language is not selected.",
                                                 "Die Zweitsprache ist nicht ausgewählt.",
                                                 "La langue secondaire n'est pas sélectionnée."};
-inline constexpr Message incorrect_empty_time{"Неверное время для неполного лотка.",
+inline constexpr Message incorrect_empty_time{"Неверное время для неполного лотка выдачи.",
                                               "Incorrect empty receptacle time specified.",
-                                              "Falsche Zeit für die nicht volle Ausgabeklappe.",
+                                              "Falsche Zeit für das nicht volle Ausgabefach.",
                                               "Durée incorrecte pour le bac non plein."};
-inline constexpr Message incorrect_full_time{"Неверное время для полного лотка.",
+inline constexpr Message incorrect_full_time{"Неверное время для полного лотка выдачи.",
                                              "Incorrect full receptacle time specified.",
-                                             "Falsche Zeit für die volle Ausgabeklappe.",
+                                             "Falsche Zeit für das volle Ausgabefach.",
                                              "Durée incorrecte pour le bac plein."};
-inline constexpr Message full_less_than_empty{"Время для полного лотка меньше, чем для неполного.",
+inline constexpr Message full_less_than_empty{"Время для полного лотка выдачи меньше, чем для неполного.",
                                               "Full receptacle time specified, less than empty.",
-                                              "Die Zeit für die volle Ausgabeklappe ist kürzer als für die nicht volle.",
+                                              "Die Zeit für das volle Ausgabefach ist kürzer als für das nicht volle.",
                                               "La durée pour le bac plein est inférieure à celle du bac non plein."};
-inline constexpr Message incorrect_takeout{"Неверное время ожидания выемки крышки.", "Incorrect lid takeout timeout.",
+inline constexpr Message incorrect_takeout{"Неверное время на извлечение крышки.", "Incorrect lid takeout timeout.",
                                            "Falsche Entnahmezeit für den Deckel.", "Délai de retrait du couvercle incorrect."};
 
 inline constexpr const Message* machine_page_messages[] = {
