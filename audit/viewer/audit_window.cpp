@@ -154,14 +154,14 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
   int read_error = 0;
   bool ok = load_audit(fd, prompter, *loaded, &read_error);
   ::close(fd);
-  if (!ok) return false;
-  delete scroll_->takeWidget();  // a product page refers to the record it shows
-  data_ = std::move(loaded);
   if (read_error != 0)
     dialogs_.inform(this, language_.text(m::caption_error),
                     language_.text(m::read_failed, {MessageArg(path.toStdString()),
                                                     MessageArg(QString::fromLocal8Bit(std::strerror(read_error)).toStdString())}),
                     BoxIcon::Error);
+  if (!ok) return false;
+  delete scroll_->takeWidget();  // a product page refers to the record it shows
+  data_ = std::move(loaded);
   file_name_ = QString::fromStdString(std::string(file_name_part(path.toStdString())));
   retitle();
   rebuild_tabs();

@@ -263,9 +263,9 @@ bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& r
       if (!ctx.ask(msg::data_after_g85)) return false;
     }
     bool go_on = true;
-        if (reader->failed()) return false;  // a read error is no end of the file
     switch (id.result) {
       case SegmentResult::EndOfFile:
+        if (reader->failed()) return false;  // a read error is no end of the file
         if (!st.dxe && !ctx.ask(msg::no_dxe_at_end)) return false;
         normalise(record, &st, &ctx);
         return true;
