@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libexpat1-dev
   qt6-base-dev qt6-translations-l10n
   xvfb xauth
   libreoffice-calc-nogui

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <cstdlib>
 
+#include "configurator/catalogue/dictionaries.hpp"
+#include "configurator/catalogue/dictionary_dialog.hpp"
 #include "configurator/pages/page_factory.hpp"
 #include "configurator/shell/app_icon.hpp"
 #include "configurator/shell/main_window.hpp"
@@ -29,9 +31,13 @@ int main(int argc, char** argv) {
   SettingsStore& store = configurator_store();
   QtUserDialogs dialogs(store);
   load_settings(store, dialogs, nullptr);
+  const ProgramSettings& settings = program_settings();
+  load_dictionaries_at_start({settings.products_xml, settings.categories_xml, settings.icons_xml});
   const TimeZoneList zones = load_time_zones();
 
-  MainWindow window(dialogs, store, zones, {create_settings_page, settings_page_exists});
+  MainWindow window(dialogs, store, zones,
+                    {create_settings_page, settings_page_exists,
+                     [&dialogs, &store](QWidget* parent) { return run_dictionary_dialog(dialogs, store, parent); }});
   if (file) window.open_command_line(QFile::decodeName(file));
   window.show();
 

@@ -19,6 +19,7 @@
 #include "common/display_charset.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/dts_reader.hpp"
+#include "configurator/catalogue/catalogue_messages.hpp"
 #include "configurator/dts/config_reader.hpp"
 #include "configurator/model/defaults.hpp"
 #include "configurator/model/section_copy.hpp"
@@ -130,6 +131,8 @@ void MainWindow::build_menu() {
 
   QMenu* settings = menuBar()->addMenu(qtext(m::menu_settings));
   add(settings, kSolubleNames, m::menu_soluble_names, &MainWindow::soluble_names);
+  if (pages_.products_database)
+    add(settings, kProductsDatabase, msg::catalogue::menu_products_database, &MainWindow::products_database);
 
   QMenu* language = menuBar()->addMenu(qtext(m::menu_language));
   auto* group = new QActionGroup(language);
@@ -317,6 +320,11 @@ void MainWindow::save_as() {
 
 void MainWindow::soluble_names() {
   if (!dialogs_.run_soluble_names(this, false)) return;
+  if (page_ && page_->commit()) open_page_for(page_->number());
+}
+
+void MainWindow::products_database() {
+  if (!pages_.products_database || !pages_.products_database(this)) return;
   if (page_ && page_->commit()) open_page_for(page_->number());
 }
 

@@ -27,6 +27,8 @@ class UserDialogs;
 struct PageSource {
   std::function<Page*(int number, PageContext& context)> create;
   std::function<bool(int number)> exists;
+  // The "Products database" command's dialog: true when the dictionaries were replaced.
+  std::function<bool(QWidget* parent)> products_database;
 };
 
 class MainWindow : public QMainWindow {
@@ -47,6 +49,7 @@ class MainWindow : public QMainWindow {
   void save();
   void save_as();
   void soluble_names();
+  void products_database();
   void switch_language(uint16_t langid);
 
   // Page framework.
@@ -68,7 +71,8 @@ class MainWindow : public QMainWindow {
   // Command identifiers of the menu items.
   enum Command {
     kNewDefaults = 40006, kNewEmpty = 40018, kCopy = 40021, kOpen = 40003, kMerge = 40004, kSave = 40008,
-    kSaveAs = 40010, kSolubleNames = 40012, kRussian = 40015, kEnglish = 40016, kFrench = 40020, kGerman = 40017,
+    kSaveAs = 40010, kSolubleNames = 40012, kProductsDatabase = 40024, kRussian = 40015, kEnglish = 40016,
+    kFrench = 40020, kGerman = 40017,
   };
 
  protected:
