@@ -108,6 +108,8 @@ struct Row {
   bool display_text = true;        // Text: in the display character set (else plain 8-bit ASCII)
   char16_t replacement = u'?';     // Text: shown in place of a character the display lacks
   bool carry = false;              // MinSec: the span runs 1..65535 s (seconds limited at both ends)
+  int64_t span_max = 0;            // MinSec: > 0, the most seconds the span holds (the last minute's seconds stop short)
+  int64_t valid_min = 0, valid_max = -1;  // Number: the field's own range where wider than the page's
   int hook = 0;                    // Hook: the page's step number
   uint8_t step = 0;                // storing order; 0 = layout order
   bool deferred = false;           // MinMax: the pair is stored only when the rule holds
@@ -130,6 +132,17 @@ struct Row {
   constexpr Row with_digits(uint8_t n) const { Row r = *this; r.digits = n; return r; }
   constexpr Row edit_below() const { Row r = *this; r.below = true; return r; }
   constexpr Row spanning_1_to_65535() const { Row r = *this; r.carry = true; return r; }
+  // Minutes and seconds whose record holds at most `seconds` (255 s: up to 4 min 15 s).
+  constexpr Row at_most_seconds(int64_t seconds) const { Row r = *this; r.span_max = seconds; return r; }
+  // A stored value in min..max (the record's range, wider than the page's) shows as set,
+  // so the page never drops it unseen; it is stored again only once brought into the
+  // page's range.
+  constexpr Row set_within(int64_t min, int64_t max) const {
+    Row r = *this;
+    r.valid_min = min;
+    r.valid_max = max;
+    return r;
+  }
   constexpr Row present_by(Bound mask, uint32_t bit) const {
     Row r = *this;
     r.presence = mask.field;

@@ -47,7 +47,8 @@ bool money_set(const Row& row, const void* record, unsigned section) {
 
 // Minutes and seconds of a span the row accepts.
 bool span_valid(const Row& row, int64_t v) {
-  return row.carry ? v >= 1 && v <= 65535 : v >= 0 && v <= row.max * 60 + 59;
+  if (row.carry) return v >= 1 && v <= 65535;
+  return v >= 0 && v <= (row.span_max > 0 ? row.span_max : row.max * 60 + 59);
 }
 
 // The editor of a value: Number, Money, Hex or MinSec (a choice's "Set:" and the plain rows).
@@ -268,7 +269,10 @@ std::u16string format_hex(uint64_t value, unsigned digits) {
 }
 
 SecondsRange seconds_range(const Row& row, int64_t minutes) {
-  if (!row.carry) return {0, 59};
+  if (!row.carry) {
+    if (row.span_max > 0 && minutes >= row.span_max / 60) return {0, row.span_max % 60};
+    return {0, 59};
+  }
   if (minutes <= 0) return {1, 59};
   if (minutes >= 1092) return {0, 15};
   return {0, 59};
@@ -282,7 +286,8 @@ void settle_zero(const Row& row, void* record, unsigned section) {
 bool row_value_set(const Row& row, const void* record, unsigned section) {
   const int64_t v = load(row, record, section);
   switch (row.kind) {
-    case Kind::Number: return in_range(row, v + row.shown_offset);
+    case Kind::Number:
+      return in_range(row, v + row.shown_offset) || (v >= row.valid_min && v <= row.valid_max);
     case Kind::Money: return money_set(row, record, section);
     case Kind::Hex: return row.has_presence() ? present(row, record, section) : in_range(row, v);
     case Kind::Time: return valid_time(v);

@@ -56,7 +56,8 @@ Refusal check_min_max(const Row& rule, const Row& min_row, const Row& max_row, c
 bool row_value_set(const Row& row, const void* record, unsigned section);
 
 // The seconds a minutes-and-seconds editor takes next to the given minutes: a span of
-// 1..65535 s ("carry") allows no 0:00 and no more than 15 s past 1092 minutes.
+// 1..65535 s ("carry") allows no 0:00 and no more than 15 s past 1092 minutes; a span
+// of at most n seconds no more than n % 60 past its last minute.
 struct SecondsRange {
   int64_t min, max;
 };

@@ -274,6 +274,56 @@ TEST_F(RowLogic, MinutesAndSeconds) {
   EXPECT_EQ(seconds_range(min_sec(kLabel, MERVIK_BOUND_PER(snack.alarm_duration), 1092, 0xFFFFFFFF, kBad, kBad2), 0).min, 0);
 }
 
+// Minutes and seconds of a span the record carries only up to a limit: the pick-up
+// timeout (at most 255 s, so 4 min 15 s) and the alarm (0..65535 s, 0:00 allowed).
+TEST_F(RowLogic, MinutesAndSecondsUpToALimit) {
+  const Row pickup =
+      min_sec(kLabel, MERVIK_BOUND_PER(snack.pickup_timeout), 4, 0xFFFF, kBad, kBad2).at_most_seconds(255);
+  const Row alarm =
+      min_sec(kLabel, MERVIK_BOUND_PER(snack.alarm_duration), 1092, 0xFFFFFFFF, kBad, kBad2).at_most_seconds(65535);
+  struct Case {
+    const Row* row;
+    const char16_t *minutes, *seconds;
+    const Message* refusal;
+    int64_t stored;
+  } cases[] = {
+      {&pickup, u"4", u"15", nullptr, 255}, {&pickup, u"4", u"16", &kBad2, 0}, {&pickup, u"4", u"59", &kBad2, 0},
+      {&pickup, u"3", u"59", nullptr, 239}, {&pickup, u"0", u"0", nullptr, 0}, {&pickup, u"5", u"0", &kBad, 0},
+      {&alarm, u"1092", u"15", nullptr, 65535}, {&alarm, u"1092", u"16", &kBad2, 0},
+      {&alarm, u"0", u"0", nullptr, 0},         {&alarm, u"1091", u"59", nullptr, 65519},
+  };
+  for (const Case& c : cases) {
+    store_number(record.get(), c.row->bound.field, 1, 77);
+    EXPECT_EQ(store(*c.row, typed(true, c.minutes, c.seconds), 1).message, c.refusal)
+        << utf16_to_utf8(c.minutes) << ":" << utf16_to_utf8(c.seconds);
+    EXPECT_EQ(load_number(record.get(), c.row->bound.field, 1), c.refusal ? 77 : c.stored);
+  }
+  EXPECT_EQ(seconds_range(pickup, 3).max, 59);
+  EXPECT_EQ(seconds_range(pickup, 4).max, 15);
+  EXPECT_EQ(seconds_range(alarm, 1092).max, 15);
+  // A stored value beyond the limit is not a span the row can show.
+  record->snack.pickup_timeout[0] = 256;
+  EXPECT_FALSE(show(pickup).checked);
+  record->snack.pickup_timeout[0] = 255;
+  EXPECT_EQ(show(pickup), typed(true, u"4", u"15"));
+}
+
+// A number whose page range is narrower than the record's: a value the record holds
+// outside the page's range still shows, ticked, and is refused until brought in
+// range, never dropped to "don't change" unseen.
+TEST_F(RowLogic, NumberSetWithinTheRecordsWiderRange) {
+  const Row top = number(kLabel, MERVIK_BOUND_PER(snack.top_temp_min), -10, 60, -128, kBad).set_within(-127, 127);
+  record->snack.top_temp_min[1] = -50;
+  EXPECT_EQ(show(top, 1), typed(true, u"-50"));
+  EXPECT_TRUE(row_value_set(top, record.get(), 1));
+  EXPECT_EQ(store(top, show(top, 1), 1).message, &kBad);
+  EXPECT_EQ(record->snack.top_temp_min[1], -50);
+  EXPECT_FALSE(store(top, typed(true, u"-10"), 1));
+  EXPECT_EQ(record->snack.top_temp_min[1], -10);
+  record->snack.top_temp_min[1] = -128;
+  EXPECT_FALSE(show(top, 1).checked) << "the record's \"don't change\" stays unset";
+}
+
 // 64-bit hexadecimal whose "don't change" is a presence bit (the external card key).
 TEST_F(RowLogic, SixtyFourBitHex) {
   const Row key = hex(kLabel, MERVIK_BOUND(payment.ext_card_key), 16, 0, 0, 0, kBad)
