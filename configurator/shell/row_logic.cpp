@@ -356,7 +356,8 @@ Refusal store_row(const Row& row, const EditorState& s, void* record, unsigned s
   }
   const bool set = row.inverted_box ? !s.checked : s.checked;
   if (!set) {
-    if (row.kind == Kind::Address || (row.has_presence() && row.kind == Kind::Money)) {
+    // A presence bit is the row's "don't change": the value stays as it was.
+    if (row.kind == Kind::Address || row.has_presence()) {
       set_present(row, record, section, false);
       return {};
     }

@@ -335,6 +335,8 @@ TEST_F(RowLogic, SixtyFourBitHex) {
   EXPECT_EQ(store(key, typed(true, u"12 4")).message, &kBad);
   EXPECT_FALSE(store(key, typed(false, u"")));
   EXPECT_EQ(record->payment.ext_card_presence & kExtCardKeySet, 0);
+  // Only the bit goes: a page left unchanged with its box clear stores the same bytes.
+  EXPECT_EQ(record->payment.ext_card_key.get(), 0xFEDCBA9876543210u);
 }
 
 TEST_F(RowLogic, AddressesInFourParts) {
