@@ -1,6 +1,16 @@
 #include "configurator/pages/page_factory.hpp"
 
 #include "configurator/pages/machine_page.hpp"
+#include "configurator/pages/eva_dts_page.hpp"
+#include "configurator/pages/power_saving_page.hpp"
+#include "configurator/pages/autocollections_page.hpp"
+#include "configurator/pages/time_ranges_page.hpp"
+#include "configurator/pages/daylight_saving_page.hpp"
+#include "configurator/pages/modem_page.hpp"
+#include "configurator/pages/ethernet_page.hpp"
+#include "configurator/pages/ext_card_page.hpp"
+#include "configurator/pages/kivo_page.hpp"
+#include "configurator/pages/printer_page.hpp"
 #include "configurator/shell/page_table.hpp"
 
 namespace mervik {
@@ -8,10 +18,37 @@ namespace mervik {
 Page* create_settings_page(int number, PageContext& context) {
   switch (number) {
     case kMachinePage: return new MachinePage(context);
+    case kEvaDtsPage: return new EvaDtsPage(context);
+    case kPowerSavingPage: return new PowerSavingPage(context);
+    case kAutocollectionsPage: return new AutocollectionsPage(context);
+    case kTimeRangesPage: return new TimeRangesPage(context);
+    case kDaylightSavingPage: return new DaylightSavingPage(context);
+    case kGprsPage: return new ModemPage(context);
+    case kEthernetPage: return new EthernetPage(context);
+    case kExtCardPage: return new ExtCardPage(context);
+    case kKivoPage: return new KivoPage(context);
+    case kPrinterPage: return new PrinterPage(context);
     default: return nullptr;
   }
 }
 
-bool settings_page_exists(int number) { return number == kMachinePage; }
+bool settings_page_exists(int number) {
+  switch (number) {
+    case kMachinePage:
+    case kEvaDtsPage:
+    case kPowerSavingPage:
+    case kAutocollectionsPage:
+    case kTimeRangesPage:
+    case kDaylightSavingPage:
+    case kGprsPage:
+    case kEthernetPage:
+    case kExtCardPage:
+    case kKivoPage:
+    case kPrinterPage:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace mervik

@@ -1,11 +1,26 @@
 #include "configurator/pages/page_forms.hpp"
 
 #include "configurator/pages/machine_page_rows.hpp"
+#include "configurator/pages/eva_dts_page_rows.hpp"
+#include "configurator/pages/power_saving_page_rows.hpp"
+#include "configurator/pages/autocollections_page_rows.hpp"
+#include "configurator/pages/time_ranges_page_rows.hpp"
+#include "configurator/pages/daylight_saving_page_rows.hpp"
+#include "configurator/pages/modem_page_rows.hpp"
+#include "configurator/pages/ethernet_page_rows.hpp"
+#include "configurator/pages/ext_card_page_rows.hpp"
+#include "configurator/pages/kivo_page_rows.hpp"
+#include "configurator/pages/printer_page_rows.hpp"
 
 namespace mervik {
 
 std::span<const form::PageForm* const> row_page_forms() {
-  static const form::PageForm* const forms[] = {&machine_page_form()};
+  static const form::PageForm* const forms[] = {
+      &machine_page_form(),
+      &eva_dts_page_form(), &power_saving_page_form(), &autocollections_page_form(), &time_ranges_page_form(),
+      &daylight_saving_page_form(), &modem_page_form(), &ethernet_page_form(), &ext_card_page_form(),
+      &kivo_page_form(), &printer_page_form(),
+  };
   return forms;
 }
 

@@ -57,6 +57,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
   reset_to_empty(*working_copy_);
   context_.rebuild_tabs = [this] { rebuild_tabs(); };
   context_.select_page_tab = [this](int page) { select_page_tab(page); };
+  context_.zones = &zones_;
 
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);

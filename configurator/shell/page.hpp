@@ -11,6 +11,7 @@
 #include "configurator/model/document_state.hpp"
 #include "configurator/model/settings_record.hpp"
 #include "configurator/shell/page_table.hpp"
+#include "configurator/shell/time_zone_list.hpp"
 #include "configurator/shell/user_dialogs.hpp"
 
 namespace mervik {
@@ -28,6 +29,8 @@ struct PageContext {
   // The machine page's section counts change the tab set at once.
   std::function<void()> rebuild_tabs;
   std::function<void(int page)> select_page_tab;
+  // The system's time zones, as the main window loaded them (the daylight-saving page).
+  const TimeZoneList* zones = nullptr;
 
   void changed() {
     if (!reload) state.modified = true;

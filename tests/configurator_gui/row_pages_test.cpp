@@ -121,6 +121,8 @@ class RowPagesTest : public GuiTest {
     make_window();
   }
   RowPage* open(int number, const SettingsRecord& doc) {
+    // The page left open (with a value a test made it refuse) goes without storing.
+    window->state().modified = false;
     window->document() = doc;
     window->rebuild_tabs();
     click_tab(number);

@@ -1,0 +1,117 @@
+#include "configurator/pages/ethernet_page.hpp"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include "configurator/pages/ethernet_page_messages.hpp"
+#include "configurator/pages/ethernet_page_rows.hpp"
+#include "configurator/shell/gui_text.hpp"
+#include "configurator/shell/number_spin.hpp"
+
+namespace mervik {
+
+namespace m = msg::ethernet_page;
+
+namespace {
+
+QString spoken(const QString& label) {
+  QString name = label.trimmed();
+  while (name.endsWith(':')) name.chop(1);
+  return name.trimmed();
+}
+
+}  // namespace
+
+EthernetPage::EthernetPage(PageContext& context) : RowPage(kEthernetPage, context, ethernet_page_form()) {
+  build();
+  // The secrets are typed unseen. A digit too many is refused with the field's
+  // message rather than dropped, so the fields take more than they accept.
+  for (const char* name : {"mac_address", "ext_card_key", "ext_card_vector", "credit_control_code"}) {
+    QLineEdit* field = editor(name)->field();
+    field->setMaxLength(32);
+    if (std::string_view(name) != "mac_address" && std::string_view(name) != "ext_card_vector")
+      field->setEchoMode(QLineEdit::Password);
+  }
+}
+
+QWidget* EthernetPage::build_hook(int id) {
+  if (id != kEthernetServerHook) return nullptr;
+  auto* w = new QWidget;
+  auto* line = new QHBoxLayout(w);
+  line->setContentsMargins(0, 0, 0, 0);
+  server_box_ = new QCheckBox(qtext(m::set_server));
+  server_box_->setObjectName("ethernet_server.box");
+  line->addWidget(server_box_);
+  const QString name = spoken(server_box_->text());
+  for (size_t i = 0; i < 4; ++i) {
+    if (i > 0) line->addWidget(new QLabel(QStringLiteral(".")));
+    auto* part = new QLineEdit;
+    part->setObjectName(QString("ethernet_server.part%1").arg(i + 1));
+    part->setMaxLength(3);
+    part->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), part));
+    part->setAccessibleName(name + " " + QString::number(i + 1));
+    part->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWW")));
+    line->addWidget(part);
+    server_parts_[i] = part;
+    connect(part, &QLineEdit::textEdited, this, [this] { context().changed(); });
+  }
+  auto* port_label = new QLabel(qtext(m::port));
+  line->addWidget(port_label);
+  server_port_ = new NumberSpin;
+  server_port_->set_range(0, 65535);
+  server_port_->setObjectName("ethernet_server.port");
+  server_port_->setAccessibleName(name + " " + spoken(port_label->text()));
+  port_label->setBuddy(server_port_);
+  line->addWidget(server_port_);
+  line->addStretch();
+  connect(server_port_, &NumberSpin::edited, this, [this] { context().changed(); });
+  connect(server_box_, &QCheckBox::toggled, this, [this] {
+    update_server_enabled();
+    context().changed();
+  });
+  return w;
+}
+
+void EthernetPage::update_server_enabled() {
+  for (QLineEdit* part : server_parts_) part->setEnabled(server_box_->isChecked());
+  server_port_->setEnabled(server_box_->isChecked());
+}
+
+void EthernetPage::show_hook(int id) {
+  if (id != kEthernetServerHook) return;
+  const CommunicationSettings& c = context().document.communication;
+  const uint32_t port = c.server_ports[kEthernetServer];
+  const bool set = port <= 65535;
+  server_box_->setChecked(set);
+  for (size_t i = 0; i < 4; ++i)
+    server_parts_[i]->setText(set ? QString::number(c.server_addresses[kEthernetServer][i]) : QString());
+  server_port_->set_number(set ? port : 0);
+  update_server_enabled();
+}
+
+bool EthernetPage::store_hook(int id) {
+  if (id != kEthernetServerHook) return true;
+  CommunicationSettings& c = context().document.communication;
+  if (!server_box_->isChecked()) {
+    // The address stays; without a port the server is not written.
+    c.server_ports[kEthernetServer] = 0xFFFFFFFF;
+    return true;
+  }
+  std::optional<qint64> port = server_port_->number();
+  if (!port || *port < 0 || *port > 65535) return refuse(m::bad_server_port, {}, BoxIcon::None);
+  uint8_t parts[4];
+  for (size_t i = 0; i < 4; ++i) {
+    bool ok = false;
+    const unsigned part = server_parts_[i]->text().toUInt(&ok);
+    if (!ok || part > 255) return refuse(m::server_ip_absent, {}, BoxIcon::None);
+    parts[i] = static_cast<uint8_t>(part);
+  }
+  std::copy(parts, parts + 4, c.server_addresses[kEthernetServer]);
+  c.server_ports[kEthernetServer] = static_cast<uint32_t>(*port);
+  return true;
+}
+
+}  // namespace mervik
