@@ -11,6 +11,10 @@
 #include "configurator/pages/ext_card_page.hpp"
 #include "configurator/pages/kivo_page.hpp"
 #include "configurator/pages/printer_page.hpp"
+#include "configurator/pages/coiner_page.hpp"
+#include "configurator/pages/money_table_page.hpp"
+#include "configurator/pages/payment_page_rows.hpp"
+#include "configurator/pages/payment_pages.hpp"
 #include "configurator/shell/page_table.hpp"
 
 namespace mervik {
@@ -28,6 +32,13 @@ Page* create_settings_page(int number, PageContext& context) {
     case kExtCardPage: return new ExtCardPage(context);
     case kKivoPage: return new KivoPage(context);
     case kPrinterPage: return new PrinterPage(context);
+    case kPaymentPage: return new PlainPaymentPage(number, context, payment_page_form());
+    case kCardsPage: return new CardsPage(context);
+    case kCashPage: return new PlainPaymentPage(number, context, cash_page_form());
+    case kCoinerPage: return new CoinerPage(context);
+    case kCoinsPage:
+    case kBillsPage: return new MoneyTablePage(number, context);
+    case kTokensPage: return new PlainPaymentPage(number, context, tokens_page_form());
     default: return nullptr;
   }
 }
@@ -45,6 +56,13 @@ bool settings_page_exists(int number) {
     case kExtCardPage:
     case kKivoPage:
     case kPrinterPage:
+    case kPaymentPage:
+    case kCardsPage:
+    case kCashPage:
+    case kCoinerPage:
+    case kCoinsPage:
+    case kBillsPage:
+    case kTokensPage:
       return true;
     default:
       return false;

@@ -11,6 +11,7 @@
 #include "configurator/pages/ext_card_page_rows.hpp"
 #include "configurator/pages/kivo_page_rows.hpp"
 #include "configurator/pages/printer_page_rows.hpp"
+#include "configurator/pages/payment_page_rows.hpp"
 
 namespace mervik {
 
@@ -20,6 +21,8 @@ std::span<const form::PageForm* const> row_page_forms() {
       &eva_dts_page_form(), &power_saving_page_form(), &autocollections_page_form(), &time_ranges_page_form(),
       &daylight_saving_page_form(), &modem_page_form(), &ethernet_page_form(), &ext_card_page_form(),
       &kivo_page_form(), &printer_page_form(),
+      &payment_page_form(), &cards_page_form(), &cash_page_form(), &coiner_page_form(), &coins_page_form(),
+      &bills_page_form(), &tokens_page_form(),
   };
   return forms;
 }
