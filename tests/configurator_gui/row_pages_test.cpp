@@ -248,6 +248,10 @@ TEST_F(RowPagesTest, EveryStorableValueIsWrittenAndReadBackWithoutAQuestion) {
                                   row.bound.field.width),
                       0)
                 << describe(row, number);
+          } else if (row.has_presence() && !(load_number(&stored, row.presence, s) & (int64_t{row.presence_bit} << s))) {
+            // "Don't change" by its presence bit: the value beside a cleared bit is not written.
+            EXPECT_EQ(load_number(&read, row.presence, s) & (int64_t{row.presence_bit} << s), 0)
+                << describe(row, number) << " choice " << state.choice;
           } else {
             EXPECT_EQ(load_number(&read, row.bound.field, s), load_number(&stored, row.bound.field, s))
                 << describe(row, number) << " choice " << state.choice;
