@@ -76,9 +76,11 @@ void TimeRangesPage::update_enabled() {
 }
 
 // The six ends stay in order: the ends before the edited one that lie later, and
-// the ends after it that lie earlier, take its time.
+// the ends after it that lie earlier, take its time. A part still waiting for its
+// second digit is no time yet (typing 10 would push the ends before it to 1:00).
 void TimeRangesPage::end_edited(size_t index) {
   context().changed();
+  if (ends_[index]->field().pending()) return;
   const uint32_t time = ends_[index]->hhmmss();
   show_start(index + 1, time);
   for (size_t i = index; i-- > 0;) {
