@@ -1,6 +1,8 @@
 #include "configurator/pages/page_factory.hpp"
 
 #include "configurator/pages/machine_page.hpp"
+#include "configurator/pages/hot_drink_pages.hpp"
+#include "configurator/pages/snack_section_page.hpp"
 #include "configurator/pages/eva_dts_page.hpp"
 #include "configurator/pages/power_saving_page.hpp"
 #include "configurator/pages/autocollections_page.hpp"
@@ -22,6 +24,10 @@ namespace mervik {
 Page* create_settings_page(int number, PageContext& context) {
   switch (number) {
     case kMachinePage: return new MachinePage(context);
+    case kSnack1Page:
+    case kSnack2Page: return new SnackPage(number, context);
+    case kSnack1CoolingPage:
+    case kSnack2CoolingPage: return new SnackCoolingPage(number, context);
     case kEvaDtsPage: return new EvaDtsPage(context);
     case kPowerSavingPage: return new PowerSavingPage(context);
     case kAutocollectionsPage: return new AutocollectionsPage(context);
@@ -39,13 +45,18 @@ Page* create_settings_page(int number, PageContext& context) {
     case kCoinsPage:
     case kBillsPage: return new MoneyTablePage(number, context);
     case kTokensPage: return new PlainPaymentPage(number, context, tokens_page_form());
-    default: return nullptr;
+    default: return create_hot_drink_page(number, context);
   }
 }
 
 bool settings_page_exists(int number) {
+  if (is_hot_drink_page(number)) return true;
   switch (number) {
     case kMachinePage:
+    case kSnack1Page:
+    case kSnack2Page:
+    case kSnack1CoolingPage:
+    case kSnack2CoolingPage:
     case kEvaDtsPage:
     case kPowerSavingPage:
     case kAutocollectionsPage:

@@ -124,6 +124,12 @@ class RowPagesTest : public GuiTest {
     // The page left open (with a value a test made it refuse) goes without storing.
     window->state().modified = false;
     window->document() = doc;
+    // A section page has a tab only while the layout has its section.
+    const PageSection section = page_info(number)->section;
+    uint8_t& layout = window->document().machine.section_layout;
+    const unsigned needed = section.index + 1u;
+    if (section.is_snack() && (layout & 0x0Fu) < needed) layout = static_cast<uint8_t>((layout & 0xF0u) | needed);
+    if (section.is_hot() && (layout >> 4) < needed) layout = static_cast<uint8_t>((layout & 0x0Fu) | needed << 4);
     window->rebuild_tabs();
     click_tab(number);
     auto* page = dynamic_cast<RowPage*>(window->open_page());
@@ -219,8 +225,6 @@ TEST_F(RowPagesTest, EveryStorableValueIsWrittenAndReadBackWithoutAQuestion) {
   doc.machine.sections_seen = 1;
   for (const form::PageForm* form : row_page_forms())
     for (int number : form->pages) {
-      const PageSection section = page_info(number)->section;
-      if (section.is_hot() && section.index == 1) continue;  // a file carries at most one hot section
       for (size_t i = 0; i < form->rows.size(); ++i) {
         const Row& row = form->rows[i];
         for (const EditorState& state : storable(row)) {
