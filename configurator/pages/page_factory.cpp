@@ -1,5 +1,6 @@
 #include "configurator/pages/page_factory.hpp"
 
+#include "configurator/catalogue/catalogue_pages.hpp"
 #include "configurator/pages/machine_page.hpp"
 #include "configurator/pages/hot_drink_pages.hpp"
 #include "configurator/pages/snack_section_page.hpp"
@@ -22,6 +23,7 @@
 namespace mervik {
 
 Page* create_settings_page(int number, PageContext& context) {
+  if (Page* page = create_catalogue_page(number, context)) return page;
   switch (number) {
     case kMachinePage: return new MachinePage(context);
     case kSnack1Page:
@@ -50,6 +52,7 @@ Page* create_settings_page(int number, PageContext& context) {
 }
 
 bool settings_page_exists(int number) {
+  if (catalogue_page_exists(number)) return true;
   if (is_hot_drink_page(number)) return true;
   switch (number) {
     case kMachinePage:

@@ -1,0 +1,94 @@
+#pragma once
+// PRODDIALOG ("Editing planogram cell") and its wide layout PRODDIALOG_HORIZ: one
+// product cell of a planogram section, or in the "Change all" mode the groups to set
+// in every cell of the section. Nothing reaches the document until every check has
+// passed; moving a product to another cell asks before it overwrites or exchanges.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "configurator/catalogue/cell_form.hpp"
+#include "configurator/catalogue/planogram.hpp"
+#include "configurator/pages/day_zone_dialog.hpp"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace mervik {
+
+class CellNumberSpin;
+class FormPanel;
+class TimeEdit;
+class UserDialogs;
+
+class CellDialog : public QDialog {
+  Q_OBJECT
+ public:
+  struct Setup {
+    SettingsRecord& document;
+    PlanogramSection section;
+    UserDialogs& dialogs;
+    unsigned money_decimals = 2;
+    unsigned number = 0;       // the cell to edit; 0 for a new cell
+    bool change_all = false;
+    bool wide = false;         // PRODDIALOG_HORIZ
+  };
+  CellDialog(const Setup& setup, QWidget* parent = nullptr);
+
+  // After OK: the cell stored into (any non-zero value in the "Change all" mode).
+  unsigned stored_number() const { return stored_; }
+  void press_ok();
+
+  FormPanel* panel() const { return panel_; }
+  CellNumberSpin* cell_number() const { return cell_number_; }
+  QPushButton* select_button() const { return select_; }
+  QRadioButton* best_before_button(int index) const { return best_before_[static_cast<size_t>(index)]; }
+  QDateEdit* best_before_date() const { return date_; }
+  TimeEdit* best_before_time() const { return time_; }
+  QComboBox* icon_names() const { return icon_names_; }
+  QLineEdit* period_text(unsigned slot) const { return period_texts_[slot]; }
+  QPushButton* period_button(unsigned slot) const { return period_buttons_[slot]; }
+  QPushButton* clear_button(unsigned slot) const { return clear_buttons_[slot]; }
+  QLabel* price_after(unsigned list) const { return price_after_[list]; }
+
+  // How a period is chosen; the day-zone dialog unless a test puts its own here.
+  std::function<bool(PeriodSlots& periods, unsigned slot)> choose_period;
+
+ private:
+  QWidget* build_hook(int hook);
+  void show_hook(int hook);
+  bool store_hook(int hook);
+  void show_periods();
+  void update_prices_after();
+  void fill_name_from_article();
+  void pick_product();
+  void show_error(const Message& text, std::initializer_list<MessageArg> args = {});
+  bool ask(const Message& text, std::initializer_list<MessageArg> args = {});
+
+  Setup setup_;
+  CellForm form_;
+  CellForm opened_;
+  PeriodSlots periods_{};
+  unsigned stored_ = 0;
+
+  FormPanel* panel_ = nullptr;
+  CellNumberSpin* cell_number_ = nullptr;
+  QPushButton* select_ = nullptr;
+  std::array<QRadioButton*, 3> best_before_{};
+  QDateEdit* date_ = nullptr;
+  TimeEdit* time_ = nullptr;
+  QComboBox* icon_names_ = nullptr;
+  std::array<QLineEdit*, 8> period_texts_{};
+  std::array<QPushButton*, 8> period_buttons_{};
+  std::array<QPushButton*, 8> clear_buttons_{};
+  std::array<QLabel*, 4> price_after_{};
+};
+
+// Whether the screen is wide enough for PRODDIALOG_HORIZ.
+bool wide_cell_dialog();
+
+}  // namespace mervik
