@@ -37,9 +37,11 @@ constexpr Item kCompressorControl[] = {dont_change_item(s::dont_change, 0xFF), p
   box(k::sensor##n##_control),                                                                                     \
       number(k::set_mini, FIELD(snack.sensor##n##_min), kTempMin, kTempMax, kTempDontChange,                       \
              k::incorrect_sensor##n##_min)                                                                         \
+          .unset_shows(0)                                                                                          \
           .at_step(5),                                                                                             \
       number(k::set_max, FIELD(snack.sensor##n##_max), kTempMin, kTempMax, kTempDontChange,                        \
              k::incorrect_sensor##n##_max)                                                                         \
+          .unset_shows(0)                                                                                          \
           .at_step(5),                                                                                             \
       min_max(k::sensor##n##_min_above_max, true).at_step(5), box_end()
 
@@ -117,9 +119,9 @@ constexpr Item kFanOptions[] = {dont_change_item(s::dont_change, 0xFF), pick(k::
                                 pick(k::fan_with_compressor, 1), pick(k::fan_with_compressor_and_defrost, 2)};
 constexpr Item kSensorTypes[] = {pick(k::kty81, 0), pick(k::bottom_eks211, 1), pick(k::all_eks211, 2)};
 
-// A signed temperature of the record's whole range, behind its box.
+// A signed temperature of the record's whole range, behind its box; a clear box shows 0.
 constexpr Row temperature(const Message& label, Bound b, const Message& error) {
-  return number(label, b, kTempMin, kTempMax, kTempDontChange, error);
+  return number(label, b, kTempMin, kTempMax, kTempDontChange, error).unset_shows(0);
 }
 
 constexpr Row kCoolingRows[] = {
@@ -150,9 +152,11 @@ constexpr Row kCoolingRows[] = {
     // shows and must be brought into that range to be stored.
     box(k::top_temperature),
     number(k::set_min_dot, FIELD(snack.top_temp_min), -10, 60, kTempDontChange, k::incorrect_top_min)
-        .set_within(kTempMin, kTempMax),
+        .set_within(kTempMin, kTempMax)
+        .unset_shows(0),
     number(k::set_max_dot, FIELD(snack.top_temp_max), -10, 60, kTempDontChange, k::incorrect_top_max)
-        .set_within(kTempMin, kTempMax),
+        .set_within(kTempMin, kTempMax)
+        .unset_shows(0),
     min_max(k::top_min_above_max, true),
     box_end(),
 };

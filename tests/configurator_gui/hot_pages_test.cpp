@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 
 #include "../configurator/config_test_support.hpp"
@@ -372,6 +373,32 @@ TEST_F(HotPagesTest, SectionFollowsThePageOpened) {
   EXPECT_EQ(row("cooling_off_time")->spin()->number(), 7);
   open(kCoffee1CoolerPage);
   EXPECT_EQ(row("cooling_off_time")->spin()->number(), 5);
+}
+
+// The section pages stand in their places in the tab order for every section layout:
+// snack 1, snack 2, then hot 1's five pages and hot 2's five.
+TEST_F(HotPagesTest, SectionPagesInTheTabOrderOfEachLayout) {
+  const std::vector<int> mine = {kSnack1Page, kSnack1CoolingPage, kSnack2Page, kSnack2CoolingPage,
+                                 kCoffee1Page, kCoffee1TemperaturePage, kCoffee1CleaningPage, kCoffee1CoolerPage,
+                                 kCoffee1SpeedUpPage, kCoffee2Page, kCoffee2TemperaturePage, kCoffee2CleaningPage,
+                                 kCoffee2CoolerPage, kCoffee2SpeedUpPage};
+  for (uint8_t layout : {0x00, 0x01, 0x11, 0x12, 0x21, 0x22, 0x10}) {
+    window->document().machine.section_layout = layout;
+    window->state().modified = false;
+    window->rebuild_tabs();
+    std::vector<int> shown;
+    for (int i = 0; i < window->tab_bar()->count(); ++i) {
+      const int page = window->tab_bar()->tabData(i).toInt();
+      if (std::find(mine.begin(), mine.end(), page) != mine.end()) shown.push_back(page);
+    }
+    std::vector<int> expected;
+    for (int page : mine) {
+      const PageSection section = page_info(page)->section;
+      const unsigned count = section.is_snack() ? (layout & 0x0Fu) : (layout >> 4);
+      if (section.index < count) expected.push_back(page);
+    }
+    EXPECT_EQ(shown, expected) << "layout " << int(layout);
+  }
 }
 
 // Every hot and snack section page: set every row to a value of its own, and the
