@@ -47,7 +47,8 @@ RowEditor::RowEditor(const form::Row& row, QWidget* parent) : QWidget(parent), r
   switch (row.kind) {
     case Kind::Choice: build_choice(); break;
     case Kind::List: {
-      auto* layout = new QHBoxLayout(this);
+      // The list beside its label, or below it (.edit_below) where the label is long.
+      auto* layout = new QBoxLayout(row.below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
       layout->setContentsMargins(0, 0, 0, 0);
       label_ = new QLabel(qtext(*row.label));
       list_ = new QComboBox;
@@ -55,8 +56,8 @@ RowEditor::RowEditor(const form::Row& row, QWidget* parent) : QWidget(parent), r
       label_->setBuddy(list_);
       list_->setAccessibleName(spoken(label_->text()));
       layout->addWidget(label_);
-      layout->addWidget(list_);
-      layout->addStretch();
+      layout->addWidget(list_, 0, Qt::AlignLeft);
+      if (!row.below) layout->addStretch();
       connect(list_, &QComboBox::currentIndexChanged, this, &RowEditor::changed);
       break;
     }
