@@ -46,7 +46,7 @@ Page* create_settings_page(int number, PageContext& context) {
     case kCoinerPage: return new CoinerPage(context);
     case kCoinsPage:
     case kBillsPage: return new MoneyTablePage(number, context);
-    case kTokensPage: return new PlainPaymentPage(number, context, tokens_page_form());
+    case kTokensPage: return new TokensPage(context);
     default: return create_hot_drink_page(number, context);
   }
 }

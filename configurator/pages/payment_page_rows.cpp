@@ -30,6 +30,11 @@ constexpr Row pair(const Message& title, Bound b, std::span<const Item> items) {
 
 // ---- Payments ----
 
+// An MDB device: "Installed" 0, "Not installed" 1, two buttons to a line.
+constexpr Row presence(const Message& title, Bound b) {
+  return choice(title, b, kTwo<m::installed, m::not_installed>).in_columns(2);
+}
+
 constexpr Item kProtocols[] = {pick(m::protocol_none, 0), pick(m::protocol_mdb, 1), pick(m::protocol_executive, 2),
                                pick(m::protocol_price_holding, 3), dont_change_item(s::list_dont_change, 0xFF)};
 constexpr Item kAccept[] = {pick(m::accept_everything, 0), pick(m::accept_tubes_only, 1),
@@ -50,8 +55,7 @@ constexpr Row credit_timeout_row() {
   Row r = choice_set(m::credit_timeout, FIELD(payment.credit_timeout), kDisableOrSet, Kind::MinSec, 0, 1092,
                      m::bad_timeout_minutes)
               .units(m::minutes, m::seconds)
-              .spanning_1_to_65535()
-              .in_columns(2);
+              .spanning_1_to_65535();
   r.error2 = &m::bad_timeout_seconds;
   return r;
 }
@@ -59,54 +63,72 @@ constexpr Row credit_timeout_row() {
 constexpr Row lift_value_row() {
   Row r = choice_set(m::by_value, FIELD(payment.lift_limit_value), kDisableOrSet, Kind::Money, 0, 0xFFFFFFFF,
                      m::bad_lift_count)
-              .present_by(FIELD(payment.payment_presence), kLiftLimitValueSet)
-              .in_columns(2);
+              .present_by(FIELD(payment.payment_presence), kLiftLimitValueSet);
   r.field_name = &m::lift_value_name;
   return r;
 }
 
-// Stored in steps 1 to 12: the three lists, max. change, credit timeout, the radio
-// groups of payout and MDB devices, value over change, immediate change and the
-// external card system, lift by count, lift by value, unrecognized coin, auto-return.
+// Stored in this order (the steps), whatever the layout: the three lists, max. change,
+// credit timeout, the radio groups of payout and of the MDB devices, value over change,
+// immediate change, the external card system, lift by count, lift by value,
+// unrecognized coin, auto-return.
+enum PaymentStep : uint8_t {
+  kProtocolStep = 1, kAcceptStep, kConditionStep, kMaxChangeStep, kCreditTimeoutStep, kPayoutAlgorithmStep,
+  kChangeSpeedStep, kChangeEnablingStep, kChangeWithoutVendStep, kChangeMotorStep, kChangeMotorModeStep,
+  kMdbDevicesStep, kOverChangeStep, kImmediateChangeStep, kExternalCardStep, kLiftCountStep, kLiftValueStep,
+  kUnrecognizedCoinStep, kRejectedCoinStep,
+};
+
 constexpr Row kPaymentRows[] = {
-    list(m::payment_protocol, FIELD(machine.payment_protocol), kProtocols, m::protocol_not_selected).at_step(1),
+    list(m::payment_protocol, FIELD(machine.payment_protocol), kProtocols, m::protocol_not_selected)
+        .at_step(kProtocolStep),
     box(m::no_change),
-    list(m::accept, FIELD(payment.no_change_accept), kAccept, m::accept_not_selected).at_step(2),
-    list(m::no_change_condition, FIELD(payment.no_change_condition), kCondition, m::condition_not_selected).at_step(3),
+    list(m::accept, FIELD(payment.no_change_accept), kAccept, m::accept_not_selected).at_step(kAcceptStep),
+    list(m::no_change_condition, FIELD(payment.no_change_condition), kCondition, m::condition_not_selected)
+        .edit_below()
+        .at_step(kConditionStep),
     box_end(),
-    money_present(m::set_max_change, FIELD(payment.max_change), kMaxChangeSet, m::max_change_name).at_step(4),
+    money_present(m::set_max_change, FIELD(payment.max_change), kMaxChangeSet, m::max_change_name)
+        .edit_below()
+        .at_step(kMaxChangeStep),
     money_present(m::set_over_change, FIELD(payment.credit_over_change), kCreditOverChangeSet, m::over_change_name)
-        .at_step(7),
-    credit_timeout_row().at_step(5),
+        .edit_below()
+        .at_step(kOverChangeStep),
+    credit_timeout_row().at_step(kCreditTimeoutStep),
+    money_present(m::set_unrecognized_coin, FIELD(payment.unrecognized_coin_value), kUnrecognizedCoinSet,
+                  m::unrecognized_coin_name)
+        .edit_below()
+        .at_step(kUnrecognizedCoinStep),
+    pair(m::immediate_change, FIELD(payment.immediate_change), kTwo<s::choice_no, s::choice_yes>)
+        .at_step(kImmediateChangeStep),
+    pair(m::rejected_coin_return, FIELD(payment.rejected_coin_return), kTwo<s::choice_no, s::choice_yes>)
+        .at_step(kRejectedCoinStep),
+
+    column(),
     box(m::lift_limitation),
     choice_set(m::by_count, FIELD(payment.lift_limit_count), kDisableOrSet, Kind::Number, 1, 65535, m::bad_lift_count)
         .with_unit(m::coins_unit)
-        .in_columns(2)
-        .at_step(9),
-    lift_value_row().at_step(10),
+        .at_step(kLiftCountStep),
+    lift_value_row().at_step(kLiftValueStep),
     box_end(),
-    money_present(m::set_unrecognized_coin, FIELD(payment.unrecognized_coin_value), kUnrecognizedCoinSet,
-                  m::unrecognized_coin_name)
-        .at_step(11),
+    choice(m::payout_algorithm, FIELD(payment.payout_algorithm), kPayoutAlgorithm).at_step(kPayoutAlgorithmStep),
+    choice(m::change_speed, FIELD(payment.change_speed), kTwo<m::fast, m::by_coin_checked>).at_step(kChangeSpeedStep),
+    pair(m::change_enabling, FIELD(payment.change_off), kTwo<s::choice_enable, s::choice_disable>)
+        .at_step(kChangeEnablingStep),
 
     column(),
-    choice(m::payout_algorithm, FIELD(payment.payout_algorithm), kPayoutAlgorithm).at_step(6),
-    choice(m::change_speed, FIELD(payment.change_speed), kTwo<m::fast, m::by_coin_checked>).at_step(6),
-    pair(m::change_enabling, FIELD(payment.change_off), kTwo<s::choice_enable, s::choice_disable>).at_step(6),
     choice(m::change_without_vend, FIELD(payment.commit_to_vend), kTwo<s::choice_enable, m::commit_to_vend>)
-        .at_step(6),
-    pair(m::change_motor, FIELD(payment.change_motor), kTwo<s::choice_no, s::choice_yes>).at_step(6),
+        .at_step(kChangeWithoutVendStep),
+    pair(m::change_motor, FIELD(payment.change_motor), kTwo<s::choice_no, s::choice_yes>).at_step(kChangeMotorStep),
     choice(m::change_motor_mode, FIELD(payment.change_motor_always), kTwo<m::when_change_back_only, m::allways>)
-        .at_step(6),
-    pair(m::immediate_change, FIELD(payment.immediate_change), kTwo<s::choice_no, s::choice_yes>).at_step(8),
-
-    column(),
-    pair(m::mdb_changer, FIELD(payment.mdb_changer_off), kTwo<m::installed, m::not_installed>).at_step(6),
-    pair(m::mdb_bill_acceptor, FIELD(payment.mdb_bill_acceptor_off), kTwo<m::installed, m::not_installed>).at_step(6),
-    pair(m::mdb_cashless, FIELD(payment.mdb_cashless_off), kTwo<m::installed, m::not_installed>).at_step(6),
-    pair(m::cashless2, FIELD(payment.mdb_cashless2_off), kTwo<m::installed, m::not_installed>).at_step(6),
-    pair(m::external_card_system, FIELD(communication.external_card_enabled), kExternalCard).at_step(8),
-    pair(m::rejected_coin_return, FIELD(payment.rejected_coin_return), kTwo<s::choice_no, s::choice_yes>).at_step(12),
+        .at_step(kChangeMotorModeStep),
+    presence(m::mdb_changer, FIELD(payment.mdb_changer_off)).at_step(kMdbDevicesStep),
+    presence(m::mdb_bill_acceptor, FIELD(payment.mdb_bill_acceptor_off)).at_step(kMdbDevicesStep),
+    presence(m::mdb_cashless, FIELD(payment.mdb_cashless_off)).at_step(kMdbDevicesStep),
+    presence(m::cashless2, FIELD(payment.mdb_cashless2_off)).at_step(kMdbDevicesStep),
+    choice(m::external_card_system, FIELD(communication.external_card_enabled), kExternalCard)
+        .in_columns(2)
+        .at_step(kExternalCardStep),
 };
 
 // ---- Cards ----
@@ -168,7 +190,8 @@ constexpr Row kBillsRows[] = {
 
 #define TOKEN_ROWS(t, title, value_name)                                                                             \
   box(title), pair(m::token_enable, TOKEN_FIELD(token_enabled, t), kTwo<s::choice_disable, s::choice_enable>),      \
-      choice(m::token_type, TOKEN_FIELD(token_valued, t), kTwo<m::free_vend, m::valued>).in_columns(2),            \
+      pair(m::token_type, TOKEN_FIELD(token_valued, t), kTwo<m::free_vend, m::valued>),                            \
+      hook(kTokenMaxPriceHook, &m::token_max_price),                                                              \
       money(m::set_colon, TOKEN_FIELD(token_values, t), value_name)                                                 \
           .present_by(FIELD(payment.token_value_set), 1u << (t - 1)),                                              \
       pair(m::use_for_change, TOKEN_FIELD(token_for_change, t), kTwo<s::choice_no, s::choice_yes>),                \
@@ -178,8 +201,9 @@ constexpr Row kBillsRows[] = {
       pair(m::vend_coffee2, TOKEN_FIELD(token_coffee2, t), kTwo<s::choice_no, s::choice_yes>), box_end()
 
 constexpr Row kTokensRows[] = {
-    TOKEN_ROWS(1, m::token1_box, m::token1_value), column(), TOKEN_ROWS(2, m::token2_box, m::token2_value),
-    column(), TOKEN_ROWS(3, m::token3_box, m::token3_value), column(), TOKEN_ROWS(4, m::token4_box, m::token4_value),
+    // Tokens 1 and 2 side by side, 3 and 4 below them.
+    TOKEN_ROWS(1, m::token1_box, m::token1_value), TOKEN_ROWS(3, m::token3_box, m::token3_value),
+    column(), TOKEN_ROWS(2, m::token2_box, m::token2_value), TOKEN_ROWS(4, m::token4_box, m::token4_value),
 };
 
 #undef TOKEN_ROWS

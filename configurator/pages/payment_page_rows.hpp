@@ -15,6 +15,9 @@ enum CoinerPageHook : int { kChangerTypeHook = 1, kChangerChannelsHook };
 // "Coins" and "Bills": entries 1 to 16 of the table.
 enum MoneyTablePageHook : int { kTableEntriesHook = 1 };
 
+// "Tokens": the title over each token's "Set:" amount, on as many lines as it takes.
+enum TokensPageHook : int { kTokenMaxPriceHook = 1 };
+
 const form::PageForm& payment_page_form();
 const form::PageForm& cards_page_form();
 const form::PageForm& cash_page_form();

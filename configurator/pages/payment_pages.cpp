@@ -89,4 +89,29 @@ bool CardsPage::store_hook(int id) {
   return refuse(*r.message);
 }
 
+TokensPage::TokensPage(PageContext& context) : RowPage(kTokensPage, context, tokens_page_form()) {
+  build();
+  // Each amount answers to its title ("Set:" alone would not tell the tokens apart):
+  // the title is the row before the amount's.
+  size_t title = 0;
+  for (size_t i = 0; i + 1 < form().rows.size() && title < price_titles_.size(); ++i) {
+    if (form().rows[i].kind != form::Kind::Hook || form().rows[i].hook != kTokenMaxPriceHook) continue;
+    if (RowEditor* amount = editor_at(i + 1)) {
+      size_t box = i;
+      while (box > 0 && form().rows[box].kind != form::Kind::BoxBegin) --box;
+      price_titles_[title]->setBuddy(amount->field());
+      amount->field()->setAccessibleName(qtext(*form().rows[box].label) + ": " + price_titles_[title]->text());
+    }
+    ++title;
+  }
+}
+
+QWidget* TokensPage::build_hook(int id) {
+  if (id != kTokenMaxPriceHook) return nullptr;
+  auto* title = new QLabel(qtext(m::token_max_price));
+  title->setWordWrap(true);
+  price_titles_.push_back(title);
+  return title;
+}
+
 }  // namespace mervik

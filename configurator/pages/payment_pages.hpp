@@ -4,7 +4,10 @@
 #include "configurator/pages/payment_entries.hpp"
 #include "configurator/shell/row_page.hpp"
 
+#include <vector>
+
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 namespace mervik {
@@ -35,6 +38,19 @@ class CardsPage : public RowPage {
   QCheckBox* bonus_set_ = nullptr;
   QLineEdit* bonus_threshold_ = nullptr;
   NumberSpin* bonus_percent_ = nullptr;
+};
+
+// "Tokens": every step a row; the title over each amount is a label that wraps.
+class TokensPage : public RowPage {
+  Q_OBJECT
+ public:
+  explicit TokensPage(PageContext& context);
+
+ protected:
+  QWidget* build_hook(int id) override;
+
+ private:
+  std::vector<QLabel*> price_titles_;  // per token, in order
 };
 
 }  // namespace mervik

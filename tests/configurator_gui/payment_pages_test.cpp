@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <fstream>
 #include <iterator>
@@ -301,6 +303,13 @@ TEST_F(PaymentPagesTest, PaymentsListsAndGroupsStoreTheirCodes) {
   EXPECT_EQ(doc.communication.external_card_enabled, 1);
   EXPECT_EQ(tail_of(written(doc, "PERIPH")), "PERIPH****1");
   EXPECT_EQ(tail_of(written(doc, "CASH")), "CASH***1******1");
+  // The long label stands above its list (.edit_below), the short one beside its own.
+  window->show();
+  QApplication::processEvents();
+  RowEditor* condition = row("no_change_condition");
+  EXPECT_LE(condition->label()->geometry().bottom(), condition->list()->geometry().top());
+  EXPECT_LE(row("no_change_accept")->label()->geometry().right(), row("no_change_accept")->list()->geometry().left());
+  EXPECT_EQ(condition->list()->accessibleName(), "In tubes, \"No change\" condition");
   row("external_card_enabled")->button(2)->click();  // "Disable"
   ASSERT_TRUE(leave());
   EXPECT_EQ(window->document().communication.external_card_enabled, 0);
@@ -480,6 +489,8 @@ TEST_F(PaymentPagesTest, TokenValueAndChoices) {
   EXPECT_EQ(tail_of(written(window->document(), "TOKEN", "3")), "TOKEN*3**1*50*1");
   EXPECT_EQ(tail_of(written(window->document(), "TOKEN", "4")), "TOKEN*4********0");
   EXPECT_TRUE(written(window->document(), "TOKEN", "1").empty());
+  // Each amount is named after its title, for the keyboard and assistive technology.
+  EXPECT_EQ(row("token_values_3")->field()->accessibleName(), "Token 3: Max. price (for free) / value (for valued)");
   row("token_values_3")->check()->setChecked(false);
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().token_value_set, 0u);
@@ -550,6 +561,32 @@ TEST_F(PaymentPagesTest, ASavedDocumentReadsBackWithoutAQuestion) {
   EXPECT_EQ(payment_lines(write_to_string(read)), payment_lines(text));
   // PAYOUT, CARD, CARDINCENTIVE, CASH, 2 COINVALUE, 4 TOKEN, BILLVALUE 1, PARALLEL, 16 channels, EXTCARD, PERIPH
   EXPECT_EQ(payment_lines(text).size(), 30u);
+}
+
+// Pictures of the payment pages at the default window size in the four languages,
+// beside the test program for people to look at; each page fits the window's width, and
+// all but "Tokens" (four tokens of eight settings each) its height too.
+TEST_F(PaymentPagesTest, PicturesAtTheDefaultSize) {
+  for (uint16_t langid : {kLangEnglish, kLangRussian, kLangGerman, kLangFrench}) {
+    ui_language().set(langid);
+    make_window();
+    window->show();
+    for (int number : {kPaymentPage, kCardsPage, kCashPage, kCoinerPage, kCoinsPage, kBillsPage, kTokensPage}) {
+      SettingsRecord doc;
+      reset_to_defaults(doc, kEnglish);
+      open(number, &doc);
+      QApplication::processEvents();
+      const std::string name = "payment_page_" + std::to_string(number) + "_" + std::to_string(langid);
+      EXPECT_TRUE(window->grab().save(QString::fromStdString(std::string(MERVIK_SCREENSHOT_DIR) + "/" + name + ".png")));
+      EXPECT_FALSE(window->page_area()->horizontalScrollBar()->isVisible()) << name;
+      if (number != kTokensPage) {
+        EXPECT_FALSE(window->page_area()->verticalScrollBar()->isVisible()) << name;
+      }
+    }
+    window->state().modified = false;
+    window.reset();
+  }
+  ui_language().set(kLangEnglish);
 }
 
 // The page logic on its own: a byte no page stores is shown as what the machine makes of it.
