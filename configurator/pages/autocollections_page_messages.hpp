@@ -4,7 +4,7 @@
 
 namespace mervik::msg::autocollections_page {
 
-inline constexpr Message collection_days{"Дни автоинкассации", "Autocollection days", "Tage der Autoinkasso",
+inline constexpr Message collection_days{"Дни автоинкассации", "Autocollection days", "Tage der automatischen Leerung",
                                          "Jours des collectes automatiques"};
 inline constexpr Message mon{"Пн", "Mon", "Mo", "Lun"};
 inline constexpr Message tue{"Вт", "Tue", "Di", "Mar"};
@@ -14,19 +14,19 @@ inline constexpr Message fri{"Пт", "Fri", "Fr", "Ven"};
 inline constexpr Message sat{"Сб", "Sat", "Sa", "Sam"};
 inline constexpr Message sun{"Вс", "Sun", "So", "Dim"};
 inline constexpr Message set_monday{"Время в понедельник:", "Set Monday time:", "Zeit am Montag setzen:",
-                                    "Heure du lundi :"};
+                                    "Heure du lundi\u00a0:"};
 inline constexpr Message set_tuesday{"Время во вторник:", "Set Tuesday time", "Zeit am Dienstag setzen:",
-                                     "Heure du mardi :"};
+                                     "Heure du mardi\u00a0:"};
 inline constexpr Message set_wednesday{"Время в среду:", "Set Wednesday time:", "Zeit am Mittwoch setzen:",
-                                       "Heure du mercredi :"};
+                                       "Heure du mercredi\u00a0:"};
 inline constexpr Message set_thursday{"Время в четверг:", "Set Thursday time:", "Zeit am Donnerstag setzen:",
-                                      "Heure du jeudi :"};
+                                      "Heure du jeudi\u00a0:"};
 inline constexpr Message set_friday{"Время в пятницу:", "Set Friday time:", "Zeit am Freitag setzen:",
-                                    "Heure du vendredi :"};
+                                    "Heure du vendredi\u00a0:"};
 inline constexpr Message set_saturday{"Время в субботу:", "Set Saturday time:", "Zeit am Samstag setzen:",
-                                      "Heure du samedi :"};
+                                      "Heure du samedi\u00a0:"};
 inline constexpr Message set_sunday{"Время в воскресенье:", "Set Sunday time:", "Zeit am Sonntag setzen:",
-                                    "Heure du dimanche :"};
+                                    "Heure du dimanche\u00a0:"};
 inline constexpr Message bad_monday{"Неверное время в понедельник", "Incorrect Monday time", "Falsche Zeit am Montag",
                                     "Heure du lundi incorrecte"};
 inline constexpr Message bad_tuesday{"Неверное время во вторник", "Incorrect Tuesday time", "Falsche Zeit am Dienstag",

@@ -8,11 +8,11 @@ namespace mervik::msg::daylight_saving_page {
 inline constexpr Message set_zone{"Задать зону летнего времени", "Set daylight saving zone", "Sommerzeitzone setzen",
                                   "Définir la zone d'heure d'été"};
 inline constexpr Message summer_offset{"Смещение летнего времени:", "Summer time offset:", "Sommerzeitverschiebung:",
-                                       "Décalage de l'heure d'été :"};
+                                       "Décalage de l'heure d'été\u00a0:"};
 inline constexpr Message summer_day{"День перехода на летнее время:", "Switching to summer time day:",
-                                    "Tag der Umstellung auf Sommerzeit:", "Jour du passage à l'heure d'été :"};
+                                    "Tag der Umstellung auf Sommerzeit:", "Jour du passage à l'heure d'été\u00a0:"};
 inline constexpr Message winter_day{"День перехода на зимнее время:", "Switching to winter time day:",
-                                    "Tag der Umstellung auf Winterzeit:", "Jour du passage à l'heure d'hiver :"};
+                                    "Tag der Umstellung auf Winterzeit:", "Jour du passage à l'heure d'hiver\u00a0:"};
 inline constexpr Message unknown_zone{"Неизвестно", "Unknown", "Unbekannt", "Inconnu"};
 inline constexpr Message zone_not_selected{"Необходимо выбрать зону летнего времени.",
                                            "Day Light Saving timezone should be selected.",

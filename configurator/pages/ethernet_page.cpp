@@ -23,6 +23,11 @@ QString spoken(const QString& label) {
   return name.trimmed();
 }
 
+// A field just wide enough for this many digits.
+int digits_width(const QWidget* field, int digits) {
+  return field->fontMetrics().horizontalAdvance(QString(digits, QChar('0'))) + 12;
+}
+
 }  // namespace
 
 EthernetPage::EthernetPage(PageContext& context) : RowPage(kEthernetPage, context, ethernet_page_form()) {
@@ -32,9 +37,13 @@ EthernetPage::EthernetPage(PageContext& context) : RowPage(kEthernetPage, contex
   for (const char* name : {"mac_address", "ext_card_key", "ext_card_vector", "credit_control_code"}) {
     QLineEdit* field = editor(name)->field();
     field->setMaxLength(32);
+    field->setFixedWidth(digits_width(field, std::string_view(name) == "mac_address" ? 13 : 17));
     if (std::string_view(name) != "mac_address" && std::string_view(name) != "ext_card_vector")
       field->setEchoMode(QLineEdit::Password);
   }
+  // An address part holds three digits.
+  for (const char* name : {"lan_addresses[0]", "lan_addresses[1]", "lan_addresses[2]"})
+    for (int i = 0; i < 4; ++i) editor(name)->field(i)->setFixedWidth(digits_width(editor(name)->field(i), 4));
 }
 
 QWidget* EthernetPage::build_hook(int id) {
@@ -53,7 +62,7 @@ QWidget* EthernetPage::build_hook(int id) {
     part->setMaxLength(3);
     part->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), part));
     part->setAccessibleName(name + " " + QString::number(i + 1));
-    part->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWW")));
+    part->setFixedWidth(digits_width(part, 4));
     line->addWidget(part);
     server_parts_[i] = part;
     connect(part, &QLineEdit::textEdited, this, [this] { context().changed(); });

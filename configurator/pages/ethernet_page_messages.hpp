@@ -9,7 +9,7 @@ inline constexpr Message controller{"Ethernet-контроллер", "Ethernet c
                                     "Contrôleur Ethernet"};
 inline constexpr Message use_fixed_mac{"Использование заданного MAC-адреса", "Using of settled MAC-address",
                                        "Festgelegte MAC-Adresse verwenden", "Utilisation de l'adresse MAC définie"};
-inline constexpr Message set_mac{"MAC-адрес:", "Set MAC-address:", "MAC-Adresse setzen:", "Adresse MAC :"};
+inline constexpr Message set_mac{"MAC-адрес:", "Set MAC-address:", "MAC-Adresse setzen:", "Adresse MAC\u00a0:"};
 inline constexpr Message dhcp{"Автоматическое получение настроек из сети (DHCP)",
                               "Automatic settings loading from network (DHCP)",
                               "Einstellungen automatisch aus dem Netz beziehen (DHCP)",
@@ -18,25 +18,25 @@ inline constexpr Message static_address{"Статический адрес", "St
 inline constexpr Message dynamic_address{"Динамический адрес", "Dynamic address", "Dynamische Adresse",
                                          "Adresse dynamique"};
 inline constexpr Message set_vm_ip{"IP-адрес автомата:", "Set VM IP-address:", "IP-Adresse des Automaten setzen:",
-                                   "Adresse IP du distributeur :"};
+                                   "Adresse IP du distributeur\u00a0:"};
 inline constexpr Message set_mask{"Маска подсети:", "Set subnetwork mask:", "Subnetzmaske setzen:",
-                                  "Masque de sous-réseau :"};
+                                  "Masque de sous-réseau\u00a0:"};
 inline constexpr Message set_gateway{"Адрес шлюза:", "Set gateway address:", "Gateway-Adresse setzen:",
-                                     "Adresse de la passerelle :"};
+                                     "Adresse de la passerelle\u00a0:"};
 inline constexpr Message set_server{"Адрес сервера:", "Set server address:", "Serveradresse setzen:",
-                                    "Adresse du serveur :"};
-inline constexpr Message port{"Порт:", "Port:", "Port:", "Port :"};
+                                    "Adresse du serveur\u00a0:"};
+inline constexpr Message port{"Порт:", "Port:", "Port:", "Port\u00a0:"};
 inline constexpr Message set_key{"Ключ шифрования:", "Set encryption key:", "Verschlüsselungsschlüssel setzen:",
-                                 "Clé de chiffrement :"};
+                                 "Clé de chiffrement\u00a0:"};
 inline constexpr Message set_vector{"Вектор шифрования:", "Set encryption vector:", "Verschlüsselungsvektor setzen:",
-                                    "Vecteur de chiffrement :"};
+                                    "Vecteur de chiffrement\u00a0:"};
 inline constexpr Message touch_screen{"Сенсорный экран", "Enabling of touch screen", "Touchscreen",
                                       "Écran tactile"};
 inline constexpr Message credit_control{"Протокол управления кредитом", "Credit control protocol",
                                         "Guthabensteuerungsprotokoll", "Protocole de contrôle du crédit"};
 inline constexpr Message set_secret_code{"Секретный код управления кредитом:", "Set credit control secret code:",
                                          "Geheimcode der Guthabensteuerung setzen:",
-                                         "Code secret du contrôle du crédit :"};
+                                         "Code secret du contrôle du crédit\u00a0:"};
 inline constexpr Message bad_mac{"Неверный MAC-адрес. Введите 12 цифр 0..9 или A..F",
                                  "Incorrect MAC-address entered. You must specify 12 digits 0..9 or A..F",
                                  "Falsche MAC-Adresse. Geben Sie 12 Ziffern 0..9 oder A..F ein",

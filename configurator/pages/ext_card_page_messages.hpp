@@ -6,7 +6,7 @@
 namespace mervik::msg::ext_card_page {
 
 inline constexpr Message card_system_type{"Тип карточной системы:", "Card system type:", "Art des Kartensystems:",
-                                          "Type de système de cartes :"};
+                                          "Type de système de cartes\u00a0:"};
 inline constexpr Message ethernet_based{"на основе Ethernet", "ethernet based", "über Ethernet", "via Ethernet"};
 inline constexpr Message nfc{"NFC", "NFC", "NFC", "NFC"};
 inline constexpr Message bank{"Банковская", "Bank", "Bank", "Bancaire"};
@@ -15,12 +15,12 @@ inline constexpr Message hold_nfc_phone{"Удержание NFC-телефона
 inline constexpr Message dont_hold{"Не удерживать", "Don't hold", "Nicht halten", "Ne pas maintenir"};
 inline constexpr Message hold{"Удерживать", "Hold", "Halten", "Maintenir"};
 inline constexpr Message nfc_timeout{"Тайм-аут NFC-кредита:", "NFC-credit timeout:", "Zeitlimit des NFC-Guthabens:",
-                                     "Délai du crédit NFC :"};
-inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir :"};
+                                     "Délai du crédit NFC\u00a0:"};
+inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir\u00a0:"};
 inline constexpr Message minutes{"мин.", "mins.", "Min.", "min"};
 inline constexpr Message seconds{"сек.", "secs", "Sek.", "s"};
 inline constexpr Message set_pricelist{"Номер прайс-листа:", "Set pricelist number:", "Preislistennummer setzen:",
-                                       "Numéro de la liste de prix :"};
+                                       "Numéro de la liste de prix\u00a0:"};
 inline constexpr Message terminal_number{"Номер банковского терминала", "Bank terminal number", "Nummer des Bankterminals",
                                          "Numéro du terminal bancaire"};
 inline constexpr Message dont_update{"Не обновлять", "Don't update", "Nicht aktualisieren", "Ne pas mettre à jour"};
@@ -29,22 +29,22 @@ inline constexpr Message merchant_number{"Номер продавца банко
 inline constexpr Message server_port{"Номер порта банковского сервера", "Bank server port number",
                                      "Portnummer des Bankservers", "Numéro de port du serveur bancaire"};
 inline constexpr Message greeting{"Приветствие терминала:", "Terminal greeting:", "Begrüßung des Terminals:",
-                                  "Message d'accueil du terminal :"};
+                                  "Message d'accueil du terminal\u00a0:"};
 inline constexpr Message second_greeting{"Второе приветствие терминала:", "The second terminal greeting:",
-                                         "Zweite Begrüßung des Terminals:", "Second message d'accueil du terminal :"};
-inline constexpr Message make_selection{"Строка \"Сделайте выбор\":", "\"Make selection\" string:",
-                                        "Text \"Auswahl treffen\":", "Texte « Faites votre choix » :"};
-inline constexpr Message second_make_selection{"Вторая строка \"Сделайте выбор\":",
+                                         "Zweite Begrüßung des Terminals:", "Second message d'accueil du terminal\u00a0:"};
+inline constexpr Message make_selection{"Строка «Сделайте выбор»:", "\"Make selection\" string:",
+                                        "Text „Auswahl treffen“:", "Texte «\u00a0Faites votre choix\u00a0»\u00a0:"};
+inline constexpr Message second_make_selection{"Вторая строка «Сделайте выбор»:",
                                                "The second \"Make selection\" string:",
-                                               "Zweiter Text \"Auswahl treffen\":",
-                                               "Second texte « Faites votre choix » :"};
+                                               "Zweiter Text „Auswahl treffen“:",
+                                               "Second texte «\u00a0Faites votre choix\u00a0»\u00a0:"};
 inline constexpr Message transport{"Транспорт Сбербанка:", "Sberbank transport:", "Sberbank-Verbindung:",
-                                   "Transport Sberbank :"};
+                                   "Transport Sberbank\u00a0:"};
 inline constexpr Message telemetry_modem{"Модем телеметрии", "Telemetry modem", "Telemetriemodem",
                                          "Modem de télémétrie"};
 inline constexpr Message ethernet{"Ethernet", "Ethernet", "Ethernet", "Ethernet"};
 inline constexpr Message reader_type{"Тип считывателя на основе Ethernet:", "Ethernet based reader type:",
-                                     "Art des Ethernet-Lesers:", "Type de lecteur via Ethernet :"};
+                                     "Art des Ethernet-Lesers:", "Type de lecteur via Ethernet\u00a0:"};
 inline constexpr Message matrix_reader{"Matrix III RD-All", "Matrix III RD-All", "Matrix III RD-All",
                                        "Matrix III RD-All"};
 inline constexpr Message virtual_reader{"Виртуальный (TCP-клиент)", "Virtual (TCP-client)", "Virtuell (TCP-Client)",
@@ -79,26 +79,26 @@ inline constexpr Message greeting_too_long{"Приветствие не долж
                                            "The greeting message must not be longer than 20 symbols.",
                                            "Die Begrüßung darf nicht länger als 20 Zeichen sein.",
                                            "Le message d'accueil ne doit pas dépasser 20 caractères."};
-inline constexpr Message remove_card_too_long{"Строка \"Извлеките карту\" не должна быть длиннее 20 символов.",
+inline constexpr Message remove_card_too_long{"Строка «Извлеките карту» не должна быть длиннее 20 символов.",
                                               "The \"Remove card\" string must not be longer than 20 symbols.",
-                                              "Der Text \"Karte entnehmen\" darf nicht länger als 20 Zeichen sein.",
-                                              "Le texte « Retirez la carte » ne doit pas dépasser 20 caractères."};
+                                              "Der Text „Karte entnehmen“ darf nicht länger als 20 Zeichen sein.",
+                                              "Le texte «\u00a0Retirez la carte\u00a0» ne doit pas dépasser 20 caractères."};
 inline constexpr Message greeting_symbols{
     "В приветствии использованы недопустимые символы. Все недопустимые символы заменены на Ø",
     "Incorrect symbols are used inside greeting. All incorrect symbols was replaced with Ø",
     "Die Begrüßung enthält unzulässige Zeichen. Alle unzulässigen Zeichen wurden durch Ø ersetzt",
     "Le message d'accueil contient des caractères non autorisés. Ils ont tous été remplacés par Ø"};
 inline constexpr Message remove_card_symbols{
-    "В строке \"Извлеките карту\" использованы недопустимые символы. Все недопустимые символы заменены на Ø",
+    "В строке «Извлеките карту» использованы недопустимые символы. Все недопустимые символы заменены на Ø",
     "Incorrect symbols are used inside \"Remove card\" string. All incorrect symbols was replaced with Ø",
-    "Der Text \"Karte entnehmen\" enthält unzulässige Zeichen. Alle unzulässigen Zeichen wurden durch Ø ersetzt",
-    "Le texte « Retirez la carte » contient des caractères non autorisés. Ils ont tous été remplacés par Ø"};
+    "Der Text „Karte entnehmen“ enthält unzulässige Zeichen. Alle unzulässigen Zeichen wurden durch Ø ersetzt",
+    "Le texte «\u00a0Retirez la carte\u00a0» contient des caractères non autorisés. Ils ont tous été remplacés par Ø"};
 inline constexpr Message enter_greeting{"Введите, пожалуйста, приветствие", "Please, enter greeting string",
                                         "Bitte geben Sie die Begrüßung ein", "Veuillez saisir le message d'accueil"};
-inline constexpr Message enter_remove_card{"Введите, пожалуйста, строку \"Извлеките карту\"",
+inline constexpr Message enter_remove_card{"Введите, пожалуйста, строку «Извлеките карту»",
                                            "Please, enter \"Remove card\" string",
-                                           "Bitte geben Sie den Text \"Karte entnehmen\" ein",
-                                           "Veuillez saisir le texte « Retirez la carte »"};
+                                           "Bitte geben Sie den Text „Karte entnehmen“ ein",
+                                           "Veuillez saisir le texte «\u00a0Retirez la carte\u00a0»"};
 inline constexpr Message reader_not_selected{"Не выбран тип считывателя карточной системы.",
                                              "Card system reader type is not selected.",
                                              "Die Art des Kartenlesers ist nicht ausgewählt.",

@@ -8,10 +8,10 @@ inline constexpr Message override_table{"Таблица замены монет 
                                         "Multicurrency changer coins override table",
                                         "Münzersatztabelle des Mehrwährungswechslers",
                                         "Table de substitution des pièces du monnayeur multidevise"};
-inline constexpr Message buy_x{"Предложение \"купи X товаров и получи самый дешёвый бесплатно\"",
+inline constexpr Message buy_x{"Предложение «купи X товаров и получи самый дешёвый бесплатно»",
                                "Offer \"buy X products and get the cheapest for free\"",
-                               "Angebot \"X Produkte kaufen und das günstigste gratis erhalten\"",
-                               "Offre « achetez X produits, le moins cher est offert »"};
+                               "Angebot „X Produkte kaufen und das günstigste gratis erhalten“",
+                               "Offre «\u00a0achetez X produits, le moins cher est offert\u00a0»"};
 inline constexpr Message receptacle_volume{"Ограничение корзины по объёму товаров (0,1 литра)",
                                            "Cart limitation by products volume (0.1 liter)",
                                            "Warenkorbbegrenzung nach Produktvolumen (0,1 Liter)",
@@ -27,15 +27,15 @@ inline constexpr Message mobile_payment_screen{"Экран мобильной о
                                                "Bildschirm für mobiles Bezahlen", "Écran de paiement mobile"};
 inline constexpr Message set_machine_code{"Код автомата (для мобильной оплаты):", "Set machine code (for mobile payment):",
                                           "Automatencode (für mobiles Bezahlen) setzen:",
-                                          "Code du distributeur (paiement mobile) :"};
+                                          "Code du distributeur (paiement mobile)\u00a0:"};
 inline constexpr Message set_serial{"Серийный номер автомата:", "Set machine serial number:",
-                                    "Seriennummer des Automaten setzen:", "Numéro de série du distributeur :"};
-inline constexpr Message set_currency{"Валюта:", "Set currency:", "Währung setzen:", "Devise :"};
+                                    "Seriennummer des Automaten setzen:", "Numéro de série du distributeur\u00a0:"};
+inline constexpr Message set_currency{"Валюта:", "Set currency:", "Währung setzen:", "Devise\u00a0:"};
 inline constexpr Message euro{"Евро", "Euro", "Euro", "Euro"};
 inline constexpr Message swiss_franc{"Швейцарский франк", "Swiss Franc", "Schweizer Franken", "Franc suisse"};
 inline constexpr Message russian_rouble{"Российский рубль", "Russian Rouble", "Russischer Rubel", "Rouble russe"};
 inline constexpr Message set_language{"Язык по умолчанию:", "Set default language:", "Standardsprache setzen:",
-                                      "Langue par défaut :"};
+                                      "Langue par défaut\u00a0:"};
 inline constexpr Message english{"Английский", "English", "Englisch", "Anglais"};
 inline constexpr Message french{"Французский", "French", "Französisch", "Français"};
 inline constexpr Message german{"Немецкий", "German", "Deutsch", "Allemand"};
@@ -44,22 +44,22 @@ inline constexpr Message italian{"Итальянский", "Italian", "Italienis
 inline constexpr Message russian{"Русский", "Russian", "Russisch", "Russe"};
 inline constexpr Message set_idle_timeout{"Тайм-аут бездействия покупателя (секунды):", "Set user idle timeout (seconds):",
                                           "Leerlaufzeit des Kunden setzen (Sekunden):",
-                                          "Délai d'inactivité du client (secondes) :"};
+                                          "Délai d'inactivité du client (secondes)\u00a0:"};
 inline constexpr Message set_cart_flash{"Длительность мигания корзины (секунды):", "Set cart flashing duration (seconds):",
                                         "Blinkdauer des Warenkorbs setzen (Sekunden):",
-                                        "Durée de clignotement du panier (secondes) :"};
+                                        "Durée de clignotement du panier (secondes)\u00a0:"};
 inline constexpr Message set_popup_delay{"Задержка перед очисткой корзины (секунды):",
                                          "Set delay before cart cleanup (seconds):",
                                          "Verzögerung vor dem Leeren des Warenkorbs setzen (Sekunden):",
-                                         "Délai avant le vidage du panier (secondes) :"};
+                                         "Délai avant le vidage du panier (secondes)\u00a0:"};
 inline constexpr Message set_popup_timeout{"Время показа всплывающих окон (секунды):",
                                            "Set popup windows displaying time (seconds):",
                                            "Anzeigedauer der Popup-Fenster setzen (Sekunden):",
-                                           "Durée d'affichage des fenêtres contextuelles (secondes) :"};
+                                           "Durée d'affichage des fenêtres contextuelles (secondes)\u00a0:"};
 inline constexpr Message set_attract_timeout{"Тайм-аут перехода к рекламному экрану (секунды):",
                                              "Set switching to attractive screen timeout (seconds):",
                                              "Zeit bis zum Wechsel zum Werbebildschirm setzen (Sekunden):",
-                                             "Délai de passage à l'écran d'attraction (secondes) :"};
+                                             "Délai de passage à l'écran d'attraction (secondes)\u00a0:"};
 inline constexpr Message show_version{"Показ версии ПО", "Display SW version", "Softwareversion anzeigen",
                                       "Affichage de la version du logiciel"};
 inline constexpr Message combo_suggestion{"Предлагать комбо-продажи", "Suggest combo-vends", "Kombi-Verkäufe vorschlagen",
@@ -67,8 +67,8 @@ inline constexpr Message combo_suggestion{"Предлагать комбо-пр�
 inline constexpr Message swap_buttons{"Обмен кнопок сдачи и лотка", "Change and receptacle buttons exchange",
                                       "Wechselgeld- und Ausgabefachtaste vertauschen",
                                       "Échange des boutons de monnaie et du bac"};
-inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir :"};
-inline constexpr Message set_x{"Задать X:", "Set X:", "X setzen:", "Définir X :"};
+inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir\u00a0:"};
+inline constexpr Message set_x{"Задать X:", "Set X:", "X setzen:", "Définir X\u00a0:"};
 
 inline constexpr Message bad_override_table{"Неверная таблица замены монет.", "Incorrect coins override table.",
                                             "Falsche Münzersatztabelle.", "Table de substitution des pièces incorrecte."};

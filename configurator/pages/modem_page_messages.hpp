@@ -6,20 +6,20 @@ namespace mervik::msg::modem_page {
 
 inline constexpr Message modem_enabling{"Модем", "Modem enabling", "Modem", "Modem"};
 inline constexpr Message set_sms_code{"Код доступа по SMS:", "Set SMS access code:", "SMS-Zugangscode setzen:",
-                                      "Code d'accès par SMS :"};
+                                      "Code d'accès par SMS\u00a0:"};
 inline constexpr Message set_sim_pin{"PIN-код SIM-карты:", "Set SIM-card PIN-code:", "PIN der SIM-Karte setzen:",
-                                     "Code PIN de la carte SIM :"};
+                                     "Code PIN de la carte SIM\u00a0:"};
 inline constexpr Message set_server_1{"Адрес сервера 1:", "Set server address 1:", "Serveradresse 1 setzen:",
-                                      "Adresse du serveur 1 :"};
+                                      "Adresse du serveur 1\u00a0:"};
 inline constexpr Message set_server_2{"Адрес сервера 2:", "Set server address 2:", "Serveradresse 2 setzen:",
-                                      "Adresse du serveur 2 :"};
-inline constexpr Message port{"Порт:", "Port:", "Port:", "Port :"};
+                                      "Adresse du serveur 2\u00a0:"};
+inline constexpr Message port{"Порт:", "Port:", "Port:", "Port\u00a0:"};
 inline constexpr Message setup_access_point{"Точка доступа:", "Setup access point:", "Zugangspunkt einrichten:",
-                                            "Point d'accès :"};
-inline constexpr Message login{"Логин:", "Login:", "Benutzername:", "Identifiant :"};
-inline constexpr Message password{"Пароль:", "Password:", "Passwort:", "Mot de passe :"};
+                                            "Point d'accès\u00a0:"};
+inline constexpr Message login{"Логин:", "Login:", "Benutzername:", "Identifiant\u00a0:"};
+inline constexpr Message password{"Пароль:", "Password:", "Passwort:", "Mot de passe\u00a0:"};
 inline constexpr Message menu_collection{"Тип инкассации из меню (кнопкой):", "Menu (button) collection type:",
-                                         "Inkassoart über Menü (Taste):", "Type de collecte par menu (bouton) :"};
+                                         "Inkassoart über Menü (Taste):", "Type de collecte par menu (bouton)\u00a0:"};
 inline constexpr Message collection_inhibited{"Запрещена (не Mervik)", "Inhibited (non-Mervik)",
                                               "Gesperrt (nicht Mervik)", "Interdite (hors Mervik)"};
 inline constexpr Message collection_stacker{"Имитация стекера", "Stacker simulation", "Stacker-Simulation",

@@ -6,8 +6,8 @@ namespace mervik::msg::power_saving_page {
 
 inline constexpr Message power_saving{"Режим энергосбережения", "Power saving enabling", "Energiesparmodus",
                                       "Mode d'économie d'énergie"};
-inline constexpr Message set_start{"Время начала:", "Set start time:", "Startzeit setzen:", "Heure de début :"};
-inline constexpr Message set_finish{"Время окончания:", "Set finish time:", "Endzeit setzen:", "Heure de fin :"};
+inline constexpr Message set_start{"Время начала:", "Set start time:", "Startzeit setzen:", "Heure de début\u00a0:"};
+inline constexpr Message set_finish{"Время окончания:", "Set finish time:", "Endzeit setzen:", "Heure de fin\u00a0:"};
 inline constexpr Message wake_by_button{"Выход из режима по кнопке", "Wake up by button", "Aufwecken per Taste",
                                         "Réveil par bouton"};
 inline constexpr Message bad_start{"Неверное время начала энергосбережения.", "Incorrect power saving start time.",

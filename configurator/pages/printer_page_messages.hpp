@@ -5,26 +5,26 @@
 namespace mervik::msg::printer_page {
 
 inline constexpr Message set_printer_type{"Тип принтера:", "Set printer type:", "Druckertyp setzen:",
-                                          "Type d'imprimante :"};
+                                          "Type d'imprimante\u00a0:"};
 inline constexpr Message atol{"ATOL", "ATOL", "ATOL", "ATOL"};
 inline constexpr Message datecs{"DATECS", "DATECS", "DATECS", "DATECS"};
 inline constexpr Message paykiosk{"PayKiosk", "PayKiosk", "PayKiosk", "PayKiosk"};
 inline constexpr Message starrys{"StarRys", "StarRys", "StarRys", "StarRys"};
 inline constexpr Message baud_rate{"Скорость обмена с принтером:", "Printer baud rate:", "Baudrate des Druckers:",
-                                   "Débit de l'imprimante :"};
+                                   "Débit de l'imprimante\u00a0:"};
 inline constexpr Message baud{"%u бод", "%u baud", "%u Baud", "%u bauds"};
 inline constexpr Message cashless1_type{"Тип безнала 1:", "Cashless 1 type:", "Art des bargeldlosen Zahlungsmittels 1:",
-                                        "Type de paiement sans espèces 1 :"};
+                                        "Type de paiement sans espèces 1\u00a0:"};
 inline constexpr Message cashless2_type{"Тип безнала 2:", "Cashless 2 type:", "Art des bargeldlosen Zahlungsmittels 2:",
-                                        "Type de paiement sans espèces 2 :"};
+                                        "Type de paiement sans espèces 2\u00a0:"};
 inline constexpr Message prepayment{"предоплата", "prepayment", "Vorauszahlung", "prépaiement"};
 inline constexpr Message e_money{"эл. деньги %u", "e-money %u", "E-Geld %u", "monnaie électronique %u"};
 inline constexpr Message overpay_tax{"Налог на переплату:", "Overpay tax:", "Steuer auf Überzahlung:",
-                                     "Taxe sur le trop-perçu :"};
+                                     "Taxe sur le trop-perçu\u00a0:"};
 inline constexpr Message revalue_tax{"Налог на пополнение безнала:", "Cashless revalue tax:",
-                                     "Steuer auf bargeldlose Aufladung:", "Taxe sur le rechargement sans espèces :"};
+                                     "Steuer auf bargeldlose Aufladung:", "Taxe sur le rechargement sans espèces\u00a0:"};
 inline constexpr Message terminal_tax{"Налог по операциям терминала:", "Terminal transactions tax:",
-                                      "Steuer auf Terminaltransaktionen:", "Taxe sur les transactions du terminal :"};
+                                      "Steuer auf Terminaltransaktionen:", "Taxe sur les transactions du terminal\u00a0:"};
 inline constexpr Message tax_dont_change{"не изменять", "don't change", "nicht ändern", "ne pas modifier"};
 inline constexpr Message tax_1{"1 (18%%)", "1 (18%%)", "1 (18 %%)", "1 (18 %%)"};
 inline constexpr Message tax_2{"2 (10%%)", "2 (10%%)", "2 (10 %%)", "2 (10 %%)"};
@@ -34,17 +34,17 @@ inline constexpr Message tax_5{"5 (18/118)", "5 (18/118)", "5 (18/118)", "5 (18/
 inline constexpr Message tax_6{"6 (10/110)", "6 (10/110)", "6 (10/110)", "6 (10/110)"};
 inline constexpr Message printer_enabling{"Принтер", "Printer enabling", "Drucker", "Imprimante"};
 inline constexpr Message set_cashier_password{"Пароль кассира:", "Set cashier password:", "Kassiererpasswort setzen:",
-                                              "Mot de passe du caissier :"};
+                                              "Mot de passe du caissier\u00a0:"};
 inline constexpr Message set_admin_password{"Пароль администратора:", "Set administrator password:",
-                                            "Administratorpasswort setzen:", "Mot de passe de l'administrateur :"};
+                                            "Administratorpasswort setzen:", "Mot de passe de l'administrateur\u00a0:"};
 inline constexpr Message set_sale_point{"Номер точки продаж:", "Set sale point number:", "Verkaufsstellennummer setzen:",
-                                        "Numéro du point de vente :"};
+                                        "Numéro du point de vente\u00a0:"};
 inline constexpr Message access_code{"Код доступа", "Access code", "Zugangscode", "Code d'accès"};
 inline constexpr Message not_used{"Не используется", "Not used", "Nicht verwendet", "Non utilisé"};
-inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir :"};
+inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir\u00a0:"};
 inline constexpr Message set_zeros{"Число нулей в конце цен:", "Set zeros number added to the end of prices:",
                                    "Anzahl der Nullen am Ende der Preise setzen:",
-                                   "Nombre de zéros ajoutés à la fin des prix :"};
+                                   "Nombre de zéros ajoutés à la fin des prix\u00a0:"};
 inline constexpr Message auto_z_report{"Автопечать Z-отчётов на бумаге (не отложенных Z-отчётов)",
                                        "Auto-print Z-reports in the paper (not delayed Z-reports)",
                                        "Z-Berichte automatisch auf Papier drucken (keine verzögerten Z-Berichte)",

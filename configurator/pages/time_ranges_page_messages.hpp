@@ -6,7 +6,7 @@ namespace mervik::msg::time_ranges_page {
 
 inline constexpr Message set_time_zones{"Задать временные зоны", "Set time zones", "Zeitzonen setzen",
                                         "Définir les plages horaires"};
-inline constexpr Message zone_label{"Зона %u:", "Zone %u:", "Zone %u:", "Zone %u :"};
+inline constexpr Message zone_label{"Зона %u:", "Zone %u:", "Zone %u:", "Zone %u\u00a0:"};
 inline constexpr Message bad_zone_time{"Неверное время зоны %u.", "Incorrect zone %u time.", "Falsche Zeit der Zone %u.",
                                        "Heure de la zone %u incorrecte."};
 inline constexpr Message zone_smaller{"Время зоны %u меньше времени зоны %u.", "Zone %u time is smaller than zone %u time.",

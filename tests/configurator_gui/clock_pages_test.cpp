@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "../configurator/config_test_support.hpp"
+#include "configurator/model/defaults.hpp"
 #include "configurator/pages/autocollections_page.hpp"
 #include "configurator/pages/autocollections_page_messages.hpp"
 #include "configurator/pages/daylight_saving_page.hpp"
@@ -272,6 +275,35 @@ TEST_F(ClockPagesTest, ASetZoneNeedsAChoice) {
   ASSERT_TRUE(leave());
   EXPECT_EQ(doc().time.dls_rule.valid, 1);
   EXPECT_EQ(written("DLSZONE").substr(written("DLSZONE").find("DLSZONE")), "DLSZONE*0");
+}
+
+// Pictures of the clock, communication and peripheral pages at the default window
+// size in the four languages, beside the test program for people to look at; each
+// page fits the window whole (the daylight-saving page with the system's zones).
+TEST_F(ClockPagesTest, PicturesAtTheDefaultSize) {
+  zones = load_time_zones();
+  const int pages[] = {kTimeRangesPage, kAutocollectionsPage, kDaylightSavingPage, kGprsPage, kEvaDtsPage,
+                       kPowerSavingPage, kEthernetPage, kKivoPage, kPrinterPage, kExtCardPage};
+  for (uint16_t langid : {kLangEnglish, kLangRussian, kLangGerman, kLangFrench}) {
+    ui_language().set(langid);
+    make_window();
+    reset_to_defaults(doc(), kEnglish);
+    window->show();
+    for (int number : pages) {
+      if (number == kDaylightSavingPage && zones.entries.empty()) continue;
+      click_tab(number);
+      ASSERT_EQ(window->open_page_number(), number);
+      window->open_page()->reload();
+      QApplication::processEvents();
+      const std::string name = "page_" + std::to_string(number) + "_" + std::to_string(langid);
+      EXPECT_TRUE(window->grab().save(QString::fromStdString(std::string(MERVIK_SCREENSHOT_DIR) + "/" + name + ".png")));
+      EXPECT_FALSE(window->page_area()->horizontalScrollBar()->isVisible()) << name;
+      EXPECT_FALSE(window->page_area()->verticalScrollBar()->isVisible()) << name;
+    }
+    window->state().modified = false;
+    window.reset();
+  }
+  ui_language().set(kLangEnglish);
 }
 
 }  // namespace
