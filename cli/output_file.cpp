@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstring>
 
 #include "cli/cli_messages.hpp"
 #include "cli/config_cli_messages.hpp"
 #include "cli/file_name_text.hpp"
+#include "common/system_error_text.hpp"
 
 namespace mervik::cli {
 
@@ -26,7 +26,8 @@ int write_output(const std::string& path, const ContentWriter& write, std::span<
                  const Context& context) {
   if (is_standard_output(path)) {
     if (int error = write(STDOUT_FILENO)) {
-      print_error(context, msg::cli_cannot_write_stdout, {MessageArg(std::strerror(error))});
+      print_error(context, msg::cli_cannot_write_stdout,
+                  {MessageArg(system_error_text(error, context.language_index))});
       return 2;
     }
     return 0;
@@ -40,7 +41,8 @@ int write_output(const std::string& path, const ContentWriter& write, std::span<
     case SaveOutcome::TargetIsInput: print_error(context, msg::cli_output_is_input, {name}); break;
     case SaveOutcome::CannotCreate:
     case SaveOutcome::WriteFailed:
-      print_error(context, msg::cli_cannot_write, {name, MessageArg(std::strerror(result.error))});
+      print_error(context, msg::cli_cannot_write,
+                  {name, MessageArg(system_error_text(result.error, context.language_index))});
       break;
   }
   return 2;

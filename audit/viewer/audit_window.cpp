@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <cstring>
 
 #include "audit/audit_reader.hpp"
 #include "audit/viewer/page_widgets.hpp"
@@ -18,6 +17,7 @@
 #include "audit/viewer/viewer_icon.hpp"
 #include "audit/viewer/viewer_messages.hpp"
 #include "audit/workbook_file.hpp"
+#include "common/system_error_text.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/widgets/tab_rows.hpp"
 
@@ -157,7 +157,7 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
   if (read_error != 0)
     dialogs_.inform(this, language_.text(m::caption_error),
                     language_.text(m::read_failed, {MessageArg(path.toStdString()),
-                                                    MessageArg(QString::fromLocal8Bit(std::strerror(read_error)).toStdString())}),
+                                                    MessageArg(system_error_text(read_error, language_.index))}),
                     BoxIcon::Error);
   if (!ok) return false;
   delete scroll_->takeWidget();  // a product page refers to the record it shows

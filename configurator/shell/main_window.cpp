@@ -19,6 +19,7 @@
 #include "common/display_charset.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/dts_reader.hpp"
+#include "common/system_error_text.hpp"
 #include "configurator/catalogue/catalogue_messages.hpp"
 #include "configurator/dts/config_reader.hpp"
 #include "configurator/model/defaults.hpp"
@@ -245,7 +246,7 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
   if (reader.failed())
     dialogs_.inform(this, qtext(m::caption_error),
                     qtext(m::read_failed, {MessageArg(path.toStdString()),
-                                           MessageArg(QString::fromLocal8Bit(std::strerror(reader.read_error())).toStdString())}),
+                                           MessageArg(system_error_text(reader.read_error(), ui_language().language_index))}),
                     BoxIcon::Error);
   // Every caller makes a completed load its document: money follows its decimal point.
   if (loaded) state_.money_decimals = decimals_after_load(working_copy_->machine.decimal_point);

@@ -273,6 +273,10 @@ TEST_F(FileSafety, AReadErrorIsAnErrorInEveryCommand) {
       EXPECT_EQ(files(), (std::vector<std::string>{"A.DTS", "C.DTS", "out.DTS"})) << what;
     }
   }
+  // The reason in the user's language.
+  Outcome german = run_with_failing_reads({"check", "--lang", "de", config}, config, 2, 32);
+  EXPECT_TRUE(contains(german.err, "Die Datei \"" + config + "\" lässt sich nicht lesen: Eingabe-/Ausgabefehler."))
+      << german.err;
   // Without the fault each of them reads the file through (the preload changes nothing else).
   Outcome clean = run_with_failing_reads({"check", config}, config, 1000, 32);
   EXPECT_EQ(clean.status, 0) << clean.err;
