@@ -20,16 +20,16 @@ inline constexpr Message exchanged{"Обменены (IC106 - серийный �
 inline constexpr Message reset_counters{"Сброс сбрасываемых счётчиков при сохранении аудита",
                                         "Resetting resettable counters when saving audit file",
                                         "Rücksetzbare Zähler beim Speichern der Audit-Datei zurücksetzen",
-                                        "Remise à zéro des compteurs remis à zéro lors de l'enregistrement de l'audit"};
+                                        "Remise à zéro des compteurs réinitialisables à l'enregistrement du fichier d'audit"};
 inline constexpr Message reset{"Сбрасывать", "Reset", "Zurücksetzen", "Remettre à zéro"};
 inline constexpr Message do_not_reset{"Не сбрасывать", "Do not reset", "Nicht zurücksetzen", "Ne pas remettre à zéro"};
 inline constexpr Message individual_usb_files{
     "Загрузка индивидуальных файлов конфигурации с USB", "Enable loading individual configuration files from USB",
-    "Laden individueller Konfigurationsdateien von USB", "Chargement des fichiers de configuration individuels depuis l'USB"};
+    "Laden individueller Konfigurationsdateien von USB", "Chargement des fichiers de configuration individuels depuis une clé USB"};
 inline constexpr Message enable_all{"Разрешить все", "Enable all", "Alle erlauben", "Tous autorisés"};
 inline constexpr Message conf_gen_only{"Только CONF_GEN", "CONF_GEN only", "Nur CONF_GEN", "CONF_GEN uniquement"};
 inline constexpr Message usb_prices{"Изменение цен через USB", "Allowing prices changing via USB",
-                                    "Preisänderung über USB", "Modification des prix par l'USB"};
+                                    "Preisänderung über USB", "Modification des prix via une clé USB"};
 inline constexpr Message allow{"Разрешить", "Allow", "Erlauben", "Autoriser"};
 inline constexpr Message disallow{"Запретить", "Disallow", "Verbieten", "Interdire"};
 inline constexpr Message audit_version{"Версия стандарта EVA-DTS для файлов аудита",
