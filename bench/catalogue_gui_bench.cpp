@@ -7,9 +7,11 @@
 #include "common/display_charset.hpp"
 #include "configurator/catalogue/cell_dialog.hpp"
 #include "configurator/catalogue/planogram_page.hpp"
+#include "configurator/catalogue/text_list_model.hpp"
 #include "configurator/model/defaults.hpp"
 #include "configurator/shell/page_table.hpp"
 #include "configurator/shell/qt_user_dialogs.hpp"
+#include "platform/settings_store.hpp"
 
 namespace mervik {
 namespace {

@@ -1,6 +1,7 @@
 #include "configurator/catalogue/catalogue_pages.hpp"
 
 #include "configurator/catalogue/planogram_page.hpp"
+#include "configurator/catalogue/recipe_page.hpp"
 #include "configurator/shell/page_table.hpp"
 
 namespace mervik {
@@ -11,10 +12,12 @@ Page* create_catalogue_page(int number, PageContext& context) {
     case kSnack2PlanogramPage:
     case kCoffee1PlanogramPage:
     case kCoffee2PlanogramPage: return new PlanogramPage(number, context);
+    case kCoffee1RecipesPage:
+    case kCoffee2RecipesPage: return new RecipePage(number, context);
     default: return nullptr;
   }
 }
 
-bool catalogue_page_exists(int number) { return number >= kSnack1PlanogramPage && number <= kCoffee2PlanogramPage; }
+bool catalogue_page_exists(int number) { return number >= kSnack1PlanogramPage && number <= kCoffee2RecipesPage; }
 
 }  // namespace mervik
