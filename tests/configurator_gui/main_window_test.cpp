@@ -65,8 +65,15 @@ TEST_F(GuiTest, LoadingTwoSnackSectionsKeepsTheMachinePageOpen) {
   EXPECT_EQ(machine->findChild<NumberSpin*>("snack_sections")->number(), 2);
 }
 
+// Every page a test page with one amount: the page protocol on its own, whichever
+// pages are built.
+PageSource money_test_pages() {
+  return {[](int number, PageContext& context) -> Page* { return new MoneyTestPage(number, context); },
+          [](int) { return true; }};
+}
+
 TEST_F(GuiTest, PageWithABadAmountRefusesToBeLeft) {
-  make_window();
+  make_window(money_test_pages());
   click_tab(3);  // Cash
   ASSERT_EQ(window->open_page_number(), 3);
   auto* page = static_cast<MoneyTestPage*>(window->open_page());
@@ -304,7 +311,7 @@ TEST_F(GuiTest, LanguageSwitchDeletesTheOldMenus) {
 }
 
 TEST_F(GuiTest, LanguageSwitchKeepsAPageWithABadValue) {
-  make_window();
+  make_window(money_test_pages());
   click_tab(3);
   auto* page = static_cast<MoneyTestPage*>(window->open_page());
   page->money()->check()->setChecked(true);
