@@ -201,9 +201,9 @@ constexpr Row kBillsRows[] = {
       pair(m::vend_coffee2, TOKEN_FIELD(token_coffee2, t), kTwo<s::choice_no, s::choice_yes>), box_end()
 
 constexpr Row kTokensRows[] = {
-    // Tokens 1 and 2 side by side, 3 and 4 below them.
-    TOKEN_ROWS(1, m::token1_box, m::token1_value), TOKEN_ROWS(3, m::token3_box, m::token3_value),
-    column(), TOKEN_ROWS(2, m::token2_box, m::token2_value), TOKEN_ROWS(4, m::token4_box, m::token4_value),
+    // Two columns of two tokens, so that the keyboard goes from token 1 to 4 in order.
+    TOKEN_ROWS(1, m::token1_box, m::token1_value), TOKEN_ROWS(2, m::token2_box, m::token2_value),
+    column(), TOKEN_ROWS(3, m::token3_box, m::token3_value), TOKEN_ROWS(4, m::token4_box, m::token4_value),
 };
 
 #undef TOKEN_ROWS
