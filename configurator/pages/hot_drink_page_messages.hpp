@@ -307,8 +307,8 @@ inline constexpr Message check_cup_after_giving{"Проверка стакана
 inline constexpr Message check_cup_after_dispensing{"Проверка стакана после налива", "Checking cup after dispencing",
                                                     "Becherprüfung nach dem Ausschank",
                                                     "Contrôle du gobelet après le remplissage"};
-inline constexpr Message dont_check{"Не проверять", "Don't check", "Nicht prüfen", "Ne pas contrôler"};
-inline constexpr Message check{"Проверять", "Check", "Prüfen", "Contrôler"};
+inline constexpr Message dont_check{"Не проверять", "Don't check", "Nicht prüfen", "Sans contrôle"};
+inline constexpr Message check{"Проверять", "Check", "Prüfen", "Contrôle"};
 inline constexpr Message giving_spoons{"Выдача мешалок", "Giving spoons", "Ausgabe der Rührstäbchen",
                                        "Distribution des spatules"};
 inline constexpr Message by_recipe{"По рецепту", "By recept", "Nach Rezept", "Selon la recette"};
@@ -321,7 +321,7 @@ inline constexpr Message debug_logging{"Режим отладки (журнал)
                                        "Mode débogage (journal)"};
 inline constexpr Message debug_quantities{"Режим отладки (показ количеств)", "Debug mode (show quantities)",
                                           "Debugmodus (Mengenanzeige)", "Mode débogage (affichage des quantités)"};
-inline constexpr Message brewer_preheating{"Подогрев заварочного блока после последнего кофе",
+inline constexpr Message brewer_preheating{"Подогрев заварочного блока после кофе",
                                            "Brewer preheating after last coffee",
                                            "Vorheizen der Brüheinheit nach letztem Kaffee",
                                            "Préchauffage du groupe après le dernier café"};
@@ -331,7 +331,7 @@ inline constexpr Message cups_below_sensor{"Стаканов ниже датчи
                                            "Gobelets sous le capteur"};
 inline constexpr Message doser_inversion{"Инверсия датчика дозатора", "Doser sensor inversion",
                                          "Invertierung des Dosiersensors", "Inversion du capteur du doseur"};
-inline constexpr Message fan_speed{"Скорость вентилятора при приготовлении напитка",
+inline constexpr Message fan_speed{"Скорость вентилятора при приготовлении",
                                    "Fan speed during beverage preparation",
                                    "Lüfterdrehzahl bei der Zubereitung",
                                    "Vitesse du ventilateur pendant la préparation"};
@@ -340,18 +340,18 @@ inline constexpr Message fan_half{"50%", "50%", "50\u00a0%", "50\u00a0%"};
 inline constexpr Message fan_full{"100%", "100%", "100\u00a0%", "100\u00a0%"};
 inline constexpr Message waste_checking{"Контроль кофейных отходов Talvo", "Talvo coffee waste checking",
                                         "Kaffeesatzkontrolle (Talvo)", "Contrôle du marc de café Talvo"};
-inline constexpr Message water_error_reset{"Автосброс ошибки воды при включении (только Talvo)",
+inline constexpr Message water_error_reset{"Сброс ошибки воды при старте (Talvo)",
                                            "Water error auto reset at startup (Talvo only)",
                                            "Wasserfehler-Reset beim Start (nur Talvo)",
-                                           "Réarmement auto de l'erreur d'eau au démarrage (Talvo seul.)"};
-inline constexpr Message waste_basket_reset{"Автосброс ошибки ёмкости отходов при включении (только Talvo)",
+                                           "Réarmement erreur d'eau au démarrage (Talvo)"};
+inline constexpr Message waste_basket_reset{"Сброс ёмкости отходов при старте (Talvo)",
                                             "Waste basket auto reset at startup (Talvo only)",
                                             "Abfallbehälter-Reset beim Start (nur Talvo)",
-                                            "Réarmement auto du bac à déchets au démarrage (Talvo seul.)"};
-inline constexpr Message no_coffee_reset{"Автосброс ошибки «нет кофе» при включении (только Talvo)",
+                                            "Réarmement bac à déchets au démarrage (Talvo)"};
+inline constexpr Message no_coffee_reset{"Сброс «нет кофе» при старте (Talvo)",
                                          "No coffee auto reset at startup (Talvo only)",
                                          "„Kein Kaffee“-Reset beim Start (nur Talvo)",
-                                         "Réarmement auto «\u00a0pas de café\u00a0» au démarrage (Talvo seul.)"};
+                                         "Réarmement «\u00a0pas de café\u00a0» au démarrage (Talvo)"};
 inline constexpr Message cups_turret_start{"Время запуска стаканной колонны", "Cups turret start time",
                                            "Startzeitpunkt des Becherturms", "Démarrage de la tourelle à gobelets"};
 inline constexpr Message by_sensor{"По датчику", "By sensor", "Nach Sensor", "Selon le capteur"};

@@ -187,7 +187,7 @@ constexpr Row kOptionsRows[] = {
     choice(h::check_cup_after_dispensing, FIELD(hot.check_cup_after_dispensing), kTwo<h::dont_check, h::check>)
         .in_columns(3),
     choice(h::giving_spoons, FIELD(hot.spoon_giving), kSpoons).in_columns(2),
-    choice(h::water_container, FIELD(hot.water_container), kTwo<h::not_installed, h::installed>).in_columns(3),
+    choice(h::water_container, FIELD(hot.water_container), kTwo<h::not_installed, h::installed>).in_columns(2),
     box(h::sugar_step),
     // Shown and written as 1..10, held as 0..9.
     number(h::set_colon, FIELD(hot.sugar_step), 1, 10, kDontChange8, h::incorrect_sugar_step)
@@ -209,7 +209,7 @@ constexpr Row kOptionsRows[] = {
     // record's other element.
     choice_offset(h::doser_inversion, FIELD(hot.doser_polarity), kDoserPolarity, s::dont_change, 2, kDontChange8)
         .in_columns(2),
-    choice(h::fan_speed, FIELD(hot.fan_speed), kFanSpeed).in_columns(4),
+    choice(h::fan_speed, FIELD(hot.fan_speed), kFanSpeed).in_columns(2),
     choice_set(h::waste_checking, FIELD(hot.max_waste_count), kWasteChecking, Kind::Number, 1, 65535,
                h::incorrect_waste_count)
         .in_columns(2),

@@ -26,22 +26,22 @@ inline constexpr Message extra_rotation_step{"Откат спирали (KIVO) /
                                              "Spiral roll back (KIVO) / additional rotation step",
                                              "Spiralrücklauf (KIVO) / Schritt der Zusatzdrehung",
                                              "Recul de spirale (KIVO) / pas de rotation suppl."};
-inline constexpr Message failures_in_vm{"После большого числа неудачных продаж в автомате",
+inline constexpr Message failures_in_vm{"Много неудачных продаж в автомате",
                                         "After big number of vends failure in VM",
                                         "Nach vielen Fehlverkäufen im Automaten",
-                                        "Après de nombreux échecs de vente dans le distributeur"};
-inline constexpr Message failures_in_cell{"После большого числа неудачных продаж в ячейке",
+                                        "Nombreux échecs de vente (distributeur)"};
+inline constexpr Message failures_in_cell{"Много неудачных продаж в ячейке",
                                           "After big number of vends failure in cell",
                                           "Nach vielen Fehlverkäufen im Fach",
-                                          "Après de nombreux échecs de vente dans la cellule"};
-inline constexpr Message stop_vending{"Остановить продажи", "Stop vendings", "Verkäufe stoppen",
+                                          "Nombreux échecs de vente (cellule)"};
+inline constexpr Message stop_vending{"Запрет продаж", "Stop vendings", "Verkäufe stoppen",
                                       "Arrêter les ventes"};
 inline constexpr Message keep_credit{"Не возвращать кредит", "Do not return credit", "Guthaben behalten",
                                      "Ne pas restituer le crédit"};
 inline constexpr Message failures_number{"Число неудач:", "Failures number:", "Anzahl Fehlversuche:",
                                          "Nombre d'échecs\u00a0:"};
 inline constexpr Message alarm{"Сигнализация", "Alarm", "Alarm", "Alarme"};
-inline constexpr Message set_duration{"Задать длительность:", "Set duration:", "Dauer setzen:",
+inline constexpr Message set_duration{"Длительность:", "Set duration:", "Dauer setzen:",
                                       "Définir la durée\u00a0:"};
 inline constexpr Message mn{"мин.", "mn", "Min.", "min"};
 inline constexpr Message secs{"сек.", "secs", "Sek.", "s"};
@@ -51,18 +51,18 @@ inline constexpr Message door_lock{"Замок двери", "Door lock system", 
 inline constexpr Message set_pickup_timeout{"Задать время ожидания выемки продукта:", "Set product pick up timeout:",
                                             "Entnahmezeit des Produkts setzen:",
                                             "Définir le délai de retrait du produit\u00a0:"};
-inline constexpr Message sensor1_control{"Контроль температуры датчика 1 (только для событий)",
+inline constexpr Message sensor1_control{"Контроль темп. датчика 1 (только события)",
                                          "Sensor 1 temperature control (for events only)",
                                          "Temperaturkontrolle Sensor 1 (nur für Ereignisse)",
-                                         "Contrôle de température capteur 1 (événements seul.)"};
-inline constexpr Message sensor2_control{"Контроль температуры датчика 2 (только для событий)",
+                                         "Température capteur 1 (événements seul.)"};
+inline constexpr Message sensor2_control{"Контроль темп. датчика 2 (только события)",
                                          "Sensor 2 temperature control (for events only)",
                                          "Temperaturkontrolle Sensor 2 (nur für Ereignisse)",
-                                         "Contrôle de température capteur 2 (événements seul.)"};
-inline constexpr Message sensor3_control{"Контроль температуры датчика 3 (только для событий)",
+                                         "Température capteur 2 (événements seul.)"};
+inline constexpr Message sensor3_control{"Контроль темп. датчика 3 (только события)",
                                          "Sensor 3 temperature control (for events only)",
                                          "Temperaturkontrolle Sensor 3 (nur für Ereignisse)",
-                                         "Contrôle de température capteur 3 (événements seul.)"};
+                                         "Température capteur 3 (événements seul.)"};
 inline constexpr Message set_mini{"Задать мин.:", "Set mini:", "Min. setzen:", "Définir le min.\u00a0:"};
 inline constexpr Message set_max{"Задать макс.:", "Set max:", "Max. setzen:", "Définir le max.\u00a0:"};
 inline constexpr Message compressor_software{"Программное (симистор)", "Software (triac)", "Software (Triac)",
@@ -73,14 +73,14 @@ inline constexpr Message compressor_outdoor{"Уличное (термобокс)
                                             "Extérieure (thermobox)"};
 inline constexpr Message wide_snack{"Широкий снек (ячейки 9-12)", "Wide snack (cells 9-12)",
                                     "Breiter Snack (Fächer 9-12)", "Snack large (cellules 9-12)"};
-inline constexpr Message retry_blocked_motor{"Доп. попытка запуска заблокированного мотора",
+inline constexpr Message retry_blocked_motor{"Повторный пуск заклинившего мотора",
                                              "Additional try to start blocked motor",
                                              "Zusätzlicher Startversuch für blockierten Motor",
                                              "Nouvel essai de démarrage d'un moteur bloqué"};
 inline constexpr Message lift{"Лифт", "Lift", "Lift", "Ascenseur"};
 inline constexpr Message menu_on_door_open{"Вход в меню при открытии двери", "To menu when door opened",
                                            "Menü beim Öffnen der Tür", "Menu à l'ouverture de la porte"};
-inline constexpr Message out_of_range_duration{"Макс. время выхода температуры 1 за пределы",
+inline constexpr Message out_of_range_duration{"Темп. 1 вне нормы, макс. время",
                                                "Maximal temperature 1 out of range duration",
                                                "Temperatur 1 max. außerhalb des Bereichs",
                                                "Durée max. de température 1 hors plage"};
@@ -108,7 +108,7 @@ inline constexpr Message shake_sensor{"Датчик тряски / ударов 
                                       "Schüttel- / Klopf- / Neigungssensor", "Capteur de secousse / choc / inclinaison"};
 inline constexpr Message set_tap_threshold{"Задать порог удара:", "Sat tap threshold:", "Klopfschwelle setzen:",
                                            "Définir le seuil de choc\u00a0:"};
-inline constexpr Message set_tap_duration{"Задать длительность удара:", "Set tap duration:", "Klopfdauer setzen:",
+inline constexpr Message set_tap_duration{"Длительность удара:", "Set tap duration:", "Klopfdauer setzen:",
                                           "Définir la durée du choc\u00a0:"};
 inline constexpr Message set_tilt_angle{"Задать угол наклона:", "Set tilt angle:", "Neigungswinkel setzen:",
                                         "Définir l'angle d'inclinaison\u00a0:"};

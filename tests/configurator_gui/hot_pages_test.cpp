@@ -499,11 +499,18 @@ TEST_F(SectionPagesTest, SectionTwoEditsSurviveTheFile) {
   EXPECT_EQ(std::memcmp(read.get(), read_original.get(), sizeof *read), 0);
 }
 
-// Pictures of every hot and snack section page at the default window size, in English
-// and German, beside the test program for people to look at; each fits the window's
-// width (a page may scroll down once every tab is there and takes more rows).
+// Pictures of every hot and snack section page at the default window size, in each
+// language, beside the test program for people to look at; in English and German each
+// fits the window's width (a page may scroll down once every tab is there and the tabs
+// take more rows).
 TEST_F(SectionPagesTest, PicturesAtTheDefaultSize) {
-  for (uint16_t langid : {kLangEnglish, kLangGerman}) {
+  struct Language {
+    uint16_t langid;
+    const char* suffix;
+  };
+  for (Language language : {Language{kLangEnglish, "_en"}, Language{kLangGerman, "_de"}, Language{kLangFrench, "_fr"},
+                            Language{kLangRussian, "_ru"}}) {
+    const uint16_t langid = language.langid;
     ui_language().set(langid);
     make_window(PageSource{create_settings_page, settings_page_exists});
     window->document() = two_of_each();
@@ -512,9 +519,11 @@ TEST_F(SectionPagesTest, PicturesAtTheDefaultSize) {
     for (const form::PageForm* form : section_forms()) {
       open(form->pages[1]);
       QApplication::processEvents();
-      const std::string name = "section_page_" + std::to_string(form->pages[1]) + (langid == kLangEnglish ? "_en" : "_de");
+      const std::string name = "section_page_" + std::to_string(form->pages[1]) + language.suffix;
       EXPECT_TRUE(window->grab().save(QString::fromStdString(std::string(MERVIK_SCREENSHOT_DIR) + "/" + name + ".png")));
-      EXPECT_FALSE(window->page_area()->horizontalScrollBar()->isVisible()) << name;
+      // French and Russian run a few pixels wider on the largest pages; they scroll.
+      if (langid == kLangEnglish || langid == kLangGerman)
+        EXPECT_FALSE(window->page_area()->horizontalScrollBar()->isVisible()) << name;
     }
     window->state().modified = false;
     window.reset();
