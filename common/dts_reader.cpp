@@ -5,20 +5,22 @@
 
 namespace mervik {
 
-DtsReader::DtsReader(int fd) : fd_(fd), pos_(buffer_), end_(buffer_), crc_pos_(buffer_) {}
+DtsReader::DtsReader(int fd) : fd_(fd), pos_(buffer_), end_(buffer_), crc_pos_(buffer_), lines_pos_(buffer_) {}
 
 DtsReader::DtsReader(const void* data, size_t size)
     : pos_(static_cast<const uint8_t*>(data)),
       end_(static_cast<const uint8_t*>(data) + size),
-      crc_pos_(static_cast<const uint8_t*>(data)) {}
+      crc_pos_(static_cast<const uint8_t*>(data)),
+      lines_pos_(static_cast<const uint8_t*>(data)) {}
 
 bool DtsReader::refill() {
   if (fd_ < 0) return false;
   catch_up_crc();  // the buffer is about to be overwritten
+  catch_up_lines();
   for (;;) {
     ssize_t n = ::read(fd_, buffer_, kBufferSize);
     if (n > 0) {
-      pos_ = crc_pos_ = buffer_;
+      pos_ = crc_pos_ = lines_pos_ = buffer_;
       end_ = buffer_ + n;
       return true;
     }

@@ -42,6 +42,14 @@ class DtsReader {
   bool failed() const { return read_error_ != 0; }
 
   uint16_t line_start_crc = 0;   // running_crc() at the start of the current line
+  // The line the current record stands on (1 for the first), set by the record-id
+  // reader as each line starts: questions name it.
+  uint32_t current_line = 0;
+  // Line feeds among the bytes taken so far, counted when asked, a block at a time.
+  uint32_t line_feeds_taken() {
+    catch_up_lines();
+    return line_feeds_;
+  }
   uint32_t lines_since_st = 0;   // lines counted for SE01
   bool beyond_version_warning = true;
   // Set by every element reader: the element was ended by CR, LF or the end of the input.
@@ -53,12 +61,18 @@ class DtsReader {
     crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(pos_ - crc_pos_));
     crc_pos_ = pos_;
   }
+  void catch_up_lines() {
+    for (const uint8_t* p = lines_pos_; p < pos_; ++p) line_feeds_ += *p == '\n';
+    lines_pos_ = pos_;
+  }
 
   static constexpr size_t kBufferSize = 16 * 1024;
   int fd_ = -1;
   const uint8_t* pos_ = nullptr;
   const uint8_t* end_ = nullptr;
   const uint8_t* crc_pos_ = nullptr;  // first byte taken but not yet in crc_
+  const uint8_t* lines_pos_ = nullptr;  // first byte taken but not yet in line_feeds_
+  uint32_t line_feeds_ = 0;
   uint16_t crc_ = 0;
   int read_error_ = 0;
   uint8_t buffer_[kBufferSize];

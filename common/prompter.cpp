@@ -3,7 +3,7 @@
 namespace mervik {
 
 Answer ScriptedPrompter::record(PromptKind kind, const Message& text, MessageArgs args) {
-  asked_.push_back({kind, &text, std::vector<MessageArg>(args.begin(), args.end())});
+  asked_.push_back({kind, &text, std::vector<MessageArg>(args.begin(), args.end()), line});
   Answer answer = default_answer_;
   if (!answers_.empty()) {
     answer = answers_.front();

@@ -21,12 +21,17 @@ class Prompter {
   virtual Answer ask_continue(const Message& text, MessageArgs args) = 0;
   // Once-only warning: Yes, No or Cancel.
   virtual Answer ask_once_only(const Message& text, MessageArgs args) = 0;
+
+  // The line of the file the next question concerns (1 for the first, 0 when not
+  // known): the readers set it before they ask.
+  uint32_t line = 0;
 };
 
 struct Question {
   PromptKind kind;
   const Message* message;
   std::vector<MessageArg> args;
+  uint32_t line = 0;  // the line of the file it concerns, as the reader set it
 
   std::string text(uint8_t language_index = kEnglish) const {
     return format_message(*message, language_index, args);

@@ -14,6 +14,7 @@ SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table)
     if (c < 0) return id;  // EndOfFile
     if (c != '\r' && c != '\n') break;
   }
+  r.current_line = r.line_feeds_taken() + 1;
   unsigned run = 0;
   while (c != '*' && c != '\r' && c != '\n' && c >= 0) {
     if (run < 10) id.text[run] = static_cast<char>(c);

@@ -154,6 +154,7 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
   int read_error = 0;
   bool ok = load_audit(fd, prompter, *loaded, &read_error);
   ::close(fd);
+  prompter.offer_questions();
   if (read_error != 0)
     dialogs_.inform(this, language_.text(m::caption_error),
                     language_.text(m::read_failed, {MessageArg(path.toStdString()),

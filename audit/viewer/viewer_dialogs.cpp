@@ -7,6 +7,8 @@
 
 #include "audit/viewer/viewer_messages.hpp"
 #include "common/language.hpp"
+#include "common/load_question_messages.hpp"
+#include "common/widgets/question_boxes.hpp"
 
 namespace mervik {
 
@@ -41,6 +43,17 @@ Answer QtViewerDialogs::ask_yes_no_cancel(QWidget* parent, const QString& captio
   return b == 0 ? Answer::Yes : b == 1 ? Answer::No : Answer::Cancel;
 }
 
+ContinueChoice QtViewerDialogs::ask_continue(QWidget* parent, const QString& caption, const QString& text) {
+  auto label = [this](const Message& m) { return QString::fromUtf8(message_text(m, language_index_)); };
+  return run_continue_box(parent, caption, text,
+                          {label(m::button_yes), label(msg::questions::button_yes_to_all), label(m::button_no)});
+}
+
+void QtViewerDialogs::show_questions(QWidget* parent, const QString& caption, const QString& summary,
+                                     const QString& listing) {
+  run_questions_box(parent, caption, summary, listing, QString::fromUtf8(message_text(m::button_ok, language_index_)));
+}
+
 std::optional<QString> QtViewerDialogs::open_file_name(QWidget* parent, const QString& title,
                                                        const QStringList& filters) {
   QFileDialog dialog(parent, title);
@@ -62,16 +75,21 @@ std::optional<QString> QtViewerDialogs::save_file_name(QWidget* parent, const QS
   return dialog.selectedFiles().front();
 }
 
-Answer ViewerPrompter::ask_continue(const Message& text, MessageArgs args) {
-  QString body = QString::fromStdString(format_message(text, language_index_, args));
-  QString caption = QString::fromUtf8(message_text(m::caption_warning, language_index_));
-  return dialogs_.ask_yes_no(parent_, caption, body) ? Answer::Yes : Answer::No;
+ContinueChoice ViewerPrompter::show_continue(const std::string& text) {
+  QString caption = QString::fromUtf8(message_text(m::caption_warning, language_index()));
+  return dialogs_.ask_continue(parent_, caption, QString::fromStdString(text));
 }
 
-Answer ViewerPrompter::ask_once_only(const Message& text, MessageArgs args) {
-  QString body = QString::fromStdString(format_message(text, language_index_, args));
-  QString caption = QString::fromUtf8(message_text(m::caption_warning, language_index_));
-  return dialogs_.ask_yes_no_cancel(parent_, caption, body);
+Answer ViewerPrompter::show_once_only(const std::string& text) {
+  QString caption = QString::fromUtf8(message_text(m::caption_warning, language_index()));
+  return dialogs_.ask_yes_no_cancel(parent_, caption, QString::fromStdString(text));
+}
+
+void ViewerPrompter::offer_questions() {
+  if (questions().asked().empty()) return;
+  dialogs_.show_questions(parent_, QString::fromUtf8(message_text(msg::questions::caption, language_index())),
+                          QString::fromStdString(questions().summary(language_index())),
+                          QString::fromStdString(questions().listing(language_index())));
 }
 
 }  // namespace mervik

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/load_questions.hpp"
 #include "common/prompter.hpp"
 
 class QWidget;
@@ -23,6 +24,13 @@ class ViewerDialogs {
   virtual bool ask_yes_no(QWidget* parent, const QString& caption, const QString& text) = 0;
   // Yes, No or Cancel.
   virtual Answer ask_yes_no_cancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+  // A reader's continue prompt: Yes, "Yes to all" or No.
+  virtual ContinueChoice ask_continue(QWidget* parent, const QString& caption, const QString& text) {
+    return ask_yes_no(parent, caption, text) ? ContinueChoice::Yes : ContinueChoice::No;
+  }
+  // After a load that asked something: the questions with their lines, to read and copy.
+  virtual void show_questions(QWidget* /*parent*/, const QString& /*caption*/, const QString& /*summary*/,
+                              const QString& /*listing*/) {}
   // Filters as "EVA-DTS (*.DTS)"; nothing when the user cancels.
   virtual std::optional<QString> open_file_name(QWidget* parent, const QString& title,
                                                 const QStringList& filters) = 0;
@@ -38,6 +46,8 @@ class QtViewerDialogs : public ViewerDialogs {
   void inform(QWidget* parent, const QString& caption, const QString& text, BoxIcon icon) override;
   bool ask_yes_no(QWidget* parent, const QString& caption, const QString& text) override;
   Answer ask_yes_no_cancel(QWidget* parent, const QString& caption, const QString& text) override;
+  ContinueChoice ask_continue(QWidget* parent, const QString& caption, const QString& text) override;
+  void show_questions(QWidget* parent, const QString& caption, const QString& summary, const QString& listing) override;
   std::optional<QString> open_file_name(QWidget* parent, const QString& title, const QStringList& filters) override;
   std::optional<QString> save_file_name(QWidget* parent, const QString& title, const QStringList& filters,
                                         const QString& suffix) override;
@@ -49,17 +59,19 @@ class QtViewerDialogs : public ViewerDialogs {
 };
 
 // The audit reader's questions as message boxes captioned "Warning".
-class ViewerPrompter : public Prompter {
+class ViewerPrompter : public LoadPrompter {
  public:
   ViewerPrompter(ViewerDialogs& dialogs, QWidget* parent, uint8_t language_index)
-      : dialogs_(dialogs), parent_(parent), language_index_(language_index) {}
-  Answer ask_continue(const Message& text, MessageArgs args) override;
-  Answer ask_once_only(const Message& text, MessageArgs args) override;
+      : LoadPrompter(language_index), dialogs_(dialogs), parent_(parent) {}
+  // Offers the list of this load's questions, when it asked any.
+  void offer_questions();
 
  private:
+  ContinueChoice show_continue(const std::string& text) override;
+  Answer show_once_only(const std::string& text) override;
+
   ViewerDialogs& dialogs_;
   QWidget* parent_;
-  uint8_t language_index_;
 };
 
 }  // namespace mervik

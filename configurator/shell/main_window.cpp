@@ -243,6 +243,7 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
   bool loaded = reset ? load_configuration(&reader, prompter, *working_copy_, true)
                       : merge_configuration(reader, prompter, *document_, *working_copy_);
   ::close(fd);
+  prompter.offer_questions();
   if (reader.failed())
     dialogs_.inform(this, qtext(m::caption_error),
                     qtext(m::read_failed, {MessageArg(path.toStdString()),

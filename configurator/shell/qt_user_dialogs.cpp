@@ -11,6 +11,8 @@
 #include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/soluble_names_dialog.hpp"
 #include "common/config_reader_messages.hpp"
+#include "common/load_question_messages.hpp"
+#include "common/widgets/question_boxes.hpp"
 
 namespace mervik {
 
@@ -60,6 +62,16 @@ Answer QtUserDialogs::ask_yes_no_cancel(QWidget* parent, const QString& caption,
   return b == 0 ? Answer::Yes : b == 1 ? Answer::No : Answer::Cancel;
 }
 
+ContinueChoice QtUserDialogs::ask_continue(QWidget* parent, const QString& caption, const QString& text) {
+  return run_continue_box(parent, caption, text,
+                          {qtext(m::button_yes), qtext(msg::questions::button_yes_to_all), qtext(m::button_no)});
+}
+
+void QtUserDialogs::show_questions(QWidget* parent, const QString& caption, const QString& summary,
+                                   const QString& listing) {
+  run_questions_box(parent, caption, summary, listing, qtext(m::button_ok));
+}
+
 std::optional<QString> QtUserDialogs::open_file_name(QWidget* parent, const QString& title, const QStringList& filters,
                                                      const QString& start) {
   QString path = QFileDialog::getOpenFileName(parent, title, start, file_dialog_filters(filters));
@@ -97,14 +109,22 @@ bool QtUserDialogs::run_soluble_names(QWidget* parent, bool first_start) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-Answer DialogPrompter::ask_continue(const Message& text, MessageArgs args) {
-  QString body = QString::fromStdString(format_message(text, ui_language().language_index, args));
-  return dialogs_.ask_yes_no(parent_, qtext(msg::caption_warning), body, BoxIcon::Warning) ? Answer::Yes : Answer::No;
+DialogPrompter::DialogPrompter(UserDialogs& dialogs, QWidget* parent)
+    : LoadPrompter(ui_language().language_index), dialogs_(dialogs), parent_(parent) {}
+
+ContinueChoice DialogPrompter::show_continue(const std::string& text) {
+  return dialogs_.ask_continue(parent_, qtext(msg::caption_warning), QString::fromStdString(text));
 }
 
-Answer DialogPrompter::ask_once_only(const Message& text, MessageArgs args) {
-  QString body = QString::fromStdString(format_message(text, ui_language().language_index, args));
-  return dialogs_.ask_yes_no_cancel(parent_, qtext(msg::caption_warning), body);
+Answer DialogPrompter::show_once_only(const std::string& text) {
+  return dialogs_.ask_yes_no_cancel(parent_, qtext(msg::caption_warning), QString::fromStdString(text));
+}
+
+void DialogPrompter::offer_questions() {
+  if (questions().asked().empty()) return;
+  dialogs_.show_questions(parent_, qtext(msg::questions::caption),
+                          QString::fromStdString(questions().summary(language_index())),
+                          QString::fromStdString(questions().listing(language_index())));
 }
 
 }  // namespace mervik

@@ -13,6 +13,8 @@ class QtUserDialogs : public UserDialogs {
   void inform(QWidget* parent, const QString& caption, const QString& text, BoxIcon icon) override;
   bool ask_yes_no(QWidget* parent, const QString& caption, const QString& text, BoxIcon icon) override;
   Answer ask_yes_no_cancel(QWidget* parent, const QString& caption, const QString& text) override;
+  ContinueChoice ask_continue(QWidget* parent, const QString& caption, const QString& text) override;
+  void show_questions(QWidget* parent, const QString& caption, const QString& summary, const QString& listing) override;
   std::optional<QString> open_file_name(QWidget* parent, const QString& title, const QStringList& filters,
                                         const QString& start) override;
   std::optional<QString> save_file_name(QWidget* parent, const QString& title, const QStringList& filters,

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "common/load_questions.hpp"
 #include "common/prompter.hpp"
 
 class QWidget;
@@ -38,6 +39,11 @@ class UserDialogs {
   virtual bool ask_yes_no(QWidget* parent, const QString& caption, const QString& text, BoxIcon icon) = 0;
   // Yes, No or Cancel.
   virtual Answer ask_yes_no_cancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+  // A reader's continue prompt: Yes, "Yes to all" or No.
+  virtual ContinueChoice ask_continue(QWidget* parent, const QString& caption, const QString& text) = 0;
+  // After a load that asked something: the questions with their lines, to read and copy.
+  virtual void show_questions(QWidget* parent, const QString& caption, const QString& summary,
+                              const QString& listing) = 0;
 
   // filters: "EVA-DTS (*.DTS)" ...; nothing when the user cancels.
   virtual std::optional<QString> open_file_name(QWidget* parent, const QString& title, const QStringList& filters,
@@ -53,13 +59,16 @@ class UserDialogs {
 };
 
 // The reader's questions as message boxes.
-class DialogPrompter : public Prompter {
+class DialogPrompter : public LoadPrompter {
  public:
-  DialogPrompter(UserDialogs& dialogs, QWidget* parent) : dialogs_(dialogs), parent_(parent) {}
-  Answer ask_continue(const Message& text, MessageArgs args) override;
-  Answer ask_once_only(const Message& text, MessageArgs args) override;
+  DialogPrompter(UserDialogs& dialogs, QWidget* parent);
+  // Offers the list of this load's questions, when it asked any.
+  void offer_questions();
 
  private:
+  ContinueChoice show_continue(const std::string& text) override;
+  Answer show_once_only(const std::string& text) override;
+
   UserDialogs& dialogs_;
   QWidget* parent_;
 };

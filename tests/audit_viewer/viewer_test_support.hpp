@@ -38,6 +38,16 @@ class ScriptedDialogs : public ViewerDialogs {
     shown.push_back({caption, text, BoxIcon::Warning});
     return next();
   }
+  ContinueChoice ask_continue(QWidget* parent, const QString& caption, const QString& text) override {
+    if (continue_choices.empty()) return ask_yes_no(parent, caption, text) ? ContinueChoice::Yes : ContinueChoice::No;
+    shown.push_back({caption, text, BoxIcon::Warning});
+    ContinueChoice choice = continue_choices.front();
+    continue_choices.pop_front();
+    return choice;
+  }
+  void show_questions(QWidget*, const QString&, const QString& summary, const QString& listing) override {
+    question_lists.emplace_back(summary, listing);
+  }
   std::optional<QString> open_file_name(QWidget*, const QString& title, const QStringList& filters) override {
     chooser_titles.push_back(title);
     chooser_filters = filters;
@@ -53,6 +63,8 @@ class ScriptedDialogs : public ViewerDialogs {
 
   std::vector<Shown> shown;
   std::deque<Answer> answers;  // then Yes
+  std::deque<ContinueChoice> continue_choices;  // reader's continue prompts; else from answers
+  std::vector<std::pair<QString, QString>> question_lists;  // summary, listing
   std::deque<std::optional<QString>> open_paths, save_paths;
   std::vector<QString> chooser_titles;
   QStringList chooser_filters;

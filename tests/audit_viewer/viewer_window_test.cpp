@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -27,6 +28,7 @@
 #include "audit/viewer/viewer_messages.hpp"
 #include "tests/audit/audit_test_support.hpp"
 #include "tests/audit_viewer/viewer_test_support.hpp"
+#include "tests/common/box_clicker.hpp"
 #include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
@@ -126,6 +128,30 @@ TEST_F(ViewerWindow, QtsOwnTextsFollowTheLanguage) {
     ASSERT_NE(look_in, nullptr);
     EXPECT_EQ(look_in->text().toStdString(), c.look_in) << c.langid;
   }
+}
+
+// A file of another maker asks hundreds of questions: after "Yes to all" in the real
+// box the rest of the load's continue prompts are answered unseen, and the list of
+// every question with its line follows the load.
+TEST_F(ViewerWindow, YesToAllAndTheListOfQuestionsInTheRealBoxes) {
+  QtViewerDialogs real;
+  AuditWindow w(load_viewer_language(*store_, real), real, *store_);
+  int continue_boxes = 0;
+  QString listing;
+  test::BoxClicker clicker([&](QMessageBox& box) -> QAbstractButton* {
+    if (box.objectName() == "continue_box") {
+      ++continue_boxes;
+      return box.findChild<QPushButton*>("yes_to_all");
+    }
+    if (box.objectName() == "questions_box") listing = box.detailedText();
+    return box.buttons().value(0);  // Yes to a once-only warning, OK elsewhere
+  });
+  ASSERT_TRUE(w.load_file(QString::fromStdString(test::data_path("realworld/rhevendors.DTS")), false));
+  EXPECT_EQ(continue_boxes, 1);
+  const QStringList lines = listing.split('\n');
+  EXPECT_GT(lines.size(), 100);
+  EXPECT_TRUE(lines.filter(QRegularExpression("^Line [0-9]+: Product number error \\(PA701\\)\\. .* — Yes \\(to all\\)$")).size() > 50)
+      << listing.left(2000).toStdString();
 }
 
 TEST_F(ViewerWindow, ProductTabsFollowEachLoadedFile) {
@@ -241,7 +267,7 @@ TEST_F(ViewerWindow, FrenchRetitlesEverythingAndComesBackNextStart) {
   // The page on show is made again in French.
   auto* page = dynamic_cast<FormPage*>(w->current_page());
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->form()[0].fields[0].label, "Numéro de série :");
+  EXPECT_EQ(page->form()[0].fields[0].label, "Numéro de série\u00a0:");
 
   // Stored as two bytes, and the next start comes up in French.
   EXPECT_EQ(store_->read_binary("Language"), (std::vector<uint8_t>{12, 0}));

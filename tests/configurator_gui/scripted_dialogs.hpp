@@ -36,6 +36,8 @@ class ScriptedDialogs : public UserDialogs {
 
   std::deque<bool> yes_no;            // default yes
   std::deque<Answer> yes_no_cancel;   // default yes
+  std::deque<ContinueChoice> continue_choices;  // reader's continue prompts; else from yes_no
+  std::vector<std::pair<std::string, std::string>> question_lists;  // summary, listing
   std::deque<std::optional<QString>> file_names;
   std::deque<SaveScript> save_scripts;
   std::optional<CopyRequest> copy_answer;  // nothing: Cancel
@@ -65,6 +67,16 @@ class ScriptedDialogs : public UserDialogs {
     bool answer = yes_no.front();
     yes_no.pop_front();
     return answer;
+  }
+  ContinueChoice ask_continue(QWidget* parent, const QString& caption, const QString& text) override {
+    if (continue_choices.empty()) return ask_yes_no(parent, caption, text, BoxIcon::Warning) ? ContinueChoice::Yes : ContinueChoice::No;
+    boxes.push_back({caption.toStdString(), text.toStdString(), BoxIcon::Warning});
+    ContinueChoice choice = continue_choices.front();
+    continue_choices.pop_front();
+    return choice;
+  }
+  void show_questions(QWidget*, const QString&, const QString& summary, const QString& listing) override {
+    question_lists.emplace_back(summary.toStdString(), listing.toStdString());
   }
   Answer ask_yes_no_cancel(QWidget*, const QString& caption, const QString& text) override {
     boxes.push_back({caption.toStdString(), text.toStdString(), BoxIcon::Warning});
