@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -98,8 +99,6 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
   for (QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [step_tab] { step_tab(-1); });
 
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
   resize(1040, 740);
 }
 
@@ -340,6 +339,17 @@ void MainWindow::switch_language(uint16_t langid) {
   // The open page is made again in the new language, unless it holds a value it cannot store.
   if (page_ && page_->commit()) open_page_for(page_->number());
   store_language(store_, langid, dialogs_, this);
+}
+
+// Escape is the window's own only when nothing else took it: an open list, an inline
+// editor, a dialog or a field being typed in each close what is open first. (A
+// shortcut would see the key before any of them.)
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

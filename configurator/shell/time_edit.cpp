@@ -58,8 +58,17 @@ void TimeEdit::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape: event->ignore(); return;
+    case Qt::Key_Enter: event->ignore(); return;
+    case Qt::Key_Escape:
+      // A part being typed is what is open: Escape ends it, as leaving the field does.
+      // Otherwise Escape belongs to the window.
+      if (!field_.pending()) {
+        event->ignore();
+        return;
+      }
+      field_.focus_lost();
+      changed(true);
+      return;
     default: break;
   }
   QString text = event->text();
