@@ -21,8 +21,8 @@ inline constexpr Message audit_incorrect_date{"НЕВЕРНО", "INCORRECT", "UN
 inline constexpr Message audit_terminal{"-ТЕРМИНАЛ-", "-TERMINAL-", "-TERMINAL-", "-TERMINAL-"};
 inline constexpr Message audit_status_ok{"Норма", "Ok", "OK", "OK"};
 inline constexpr Message audit_status_blocked{"-ЗАБЛОКИРОВАН-", "-BLOCKED-", "-GESPERRT-", "-BLOQUÉ-"};
-inline constexpr Message audit_actual{"АКТУАЛЬНО", "ACTUAL", "AKTUELL", "ACTUEL"};
-inline constexpr Message audit_obsolete{"устарело", "obsolete", "veraltet", "obsolète"};
+inline constexpr Message audit_actual{"АКТУАЛЬНО", "ACTUAL", "AKTIV", "ACTIF"};
+inline constexpr Message audit_obsolete{"устранено", "obsolete", "behoben", "résolu"};
 // The pages and the workbook word a failed tube or recycler differently.
 inline constexpr Message audit_tube_failt{"-СБОЙ ТУБЫ-", "-TUBE FAILT-", "-RÖHRENFEHLER-", "-DÉFAUT TUBE-"};
 inline constexpr Message audit_rec_failt{"-СБОЙ РЕСАЙКЛ.-", "-REC. FAILT-", "-RECYCLERFEHLER-", "-DÉFAUT RECYCL.-"};

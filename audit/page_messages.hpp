@@ -30,57 +30,57 @@ inline constexpr Message tab_virtual{"Виртуальные товары", "Vir
                                      "Produits virtuels"};
 
 // Field labels shared by the VM and power-board pages.
-inline constexpr Message serial_number{"Серийный номер:", "Serial number:", "Seriennummer:", "Numéro de série :"};
-inline constexpr Message model{"Модель:", "Model:", "Modell:", "Modèle :"};
-inline constexpr Message fw_version{"Версия ПО:", "FW version:", "FW-Version:", "Version du micrologiciel :"};
+inline constexpr Message serial_number{"Серийный номер:", "Serial number:", "Seriennummer:", "Numéro de série\u00a0:"};
+inline constexpr Message model{"Модель:", "Model:", "Modell:", "Modèle\u00a0:"};
+inline constexpr Message fw_version{"Версия ПО:", "FW version:", "FW-Version:", "Version du micrologiciel\u00a0:"};
 inline constexpr Message fw_checksum{"Контрольная сумма ПО:", "FW checksum:", "FW-Prüfsumme:",
-                                     "Somme de contrôle du micrologiciel :"};
+                                     "Somme de contrôle du micrologiciel\u00a0:"};
 
 // The VM page.
-inline constexpr Message vm_number{"Номер автомата:", "VM number:", "Automatennummer:", "Numéro du distributeur :"};
+inline constexpr Message vm_number{"Номер автомата:", "VM number:", "Automatennummer:", "Numéro du distributeur\u00a0:"};
 inline constexpr Message decimal_point{"Десятичная точка:", "Decimal point:", "Dezimalstellen:",
-                                       "Position de la virgule :"};
+                                       "Position de la virgule\u00a0:"};
 inline constexpr Message currency_code{"Контроль кода валюты:", "Currency code control:", "Währungscode-Prüfung:",
-                                       "Contrôle du code devise :"};
-inline constexpr Message snacks_number{"Число снековых секций:", "Snacks number:", "Anzahl Snackteile:",
-                                       "Nombre de sections snack :"};
-inline constexpr Message coffee_number{"Число кофейных секций:", "Coffee VM number:", "Anzahl Kaffeeteile:",
-                                       "Nombre de sections café :"};
+                                       "Contrôle du code devise\u00a0:"};
+inline constexpr Message snacks_number{"Число снековых секций:", "Snacks number:", "Anzahl Snack-Bereiche:",
+                                       "Nombre de sections snack\u00a0:"};
+inline constexpr Message coffee_number{"Число кофейных секций:", "Coffee VM number:", "Anzahl Kaffee-Bereiche:",
+                                       "Nombre de sections café\u00a0:"};
 inline constexpr Message group_changer{"Монетоприёмник", "Changer", "Münzwechsler", "Rendeur de monnaie"};
 inline constexpr Message group_validator{"Купюроприёмник", "Bills validator", "Banknotenprüfer",
                                          "Lecteur de billets"};
-inline constexpr Message group_cashless1{"Безналичная система 1", "Cashless 1", "Bargeldlos 1", "Sans espèces 1"};
-inline constexpr Message group_cashless2{"Безналичная система 2", "Cashless 2", "Bargeldlos 2", "Sans espèces 2"};
+inline constexpr Message group_cashless1{"Безналичная система 1", "Cashless 1", "Bargeldlos-System 1", "Système cashless 1"};
+inline constexpr Message group_cashless2{"Безналичная система 2", "Cashless 2", "Bargeldlos-System 2", "Système cashless 2"};
 
 // The current-data page.
 inline constexpr Message audit_file_date{"Дата файла аудита:", "Audit file date:", "Datum der Auditdatei:",
-                                         "Date du fichier d'audit :"};
-inline constexpr Message coins_in_tubes{"Монет в тубах:", "Coins in changer tubes:", "Münzen in den Röhren:",
-                                        "Pièces dans les tubes :"};
-inline constexpr Message bills_in_recycler{"Купюр в ресайклере:", "Bills in recycler:", "Banknoten im Recycler:",
-                                           "Billets dans le recycleur :"};
-inline constexpr Message previous_reading{"Дата предыдущего снятия аудита:", "Previous audit reading date:",
+                                         "Date du fichier d'audit\u00a0:"};
+inline constexpr Message coins_in_tubes{"Сумма монет в тубах:", "Coins in changer tubes:", "Münzbetrag in den Röhren:",
+                                        "Montant des pièces dans les tubes\u00a0:"};
+inline constexpr Message bills_in_recycler{"Сумма купюр в ресайклере:", "Bills in recycler:", "Banknotenbetrag im Recycler:",
+                                           "Montant des billets dans le recycleur\u00a0:"};
+inline constexpr Message previous_reading{"Дата предыдущего считывания аудита:", "Previous audit reading date:",
                                           "Datum der vorigen Auditauslesung:",
-                                          "Date de la lecture d'audit précédente :"};
-inline constexpr Message readings_with_reset{"Снятий с обнулением:", "Readings with reset:",
-                                             "Auslesungen mit Rücksetzung:", "Lectures avec remise à zéro :"};
-inline constexpr Message readings{"Снятий:", "Readings:", "Auslesungen:", "Lectures :"};
-inline constexpr Message resets{"Обнулений:", "Resets:", "Rücksetzungen:", "Remises à zéro :"};
+                                          "Date de la lecture d'audit précédente\u00a0:"};
+inline constexpr Message readings_with_reset{"Считываний со сбросом:", "Readings with reset:",
+                                             "Auslesungen mit Rücksetzung:", "Lectures avec remise à zéro\u00a0:"};
+inline constexpr Message readings{"Считываний:", "Readings:", "Auslesungen:", "Lectures\u00a0:"};
+inline constexpr Message resets{"Сбросов:", "Resets:", "Rücksetzungen:", "Remises à zéro\u00a0:"};
 inline constexpr Message installing_date{"Дата установки автомата:", "VM installing date:",
-                                         "Aufstelldatum des Automaten:", "Date d'installation du distributeur :"};
+                                         "Aufstelldatum des Automaten:", "Date d'installation du distributeur\u00a0:"};
 inline constexpr Message price_change_date{"Дата последнего изменения цен:", "Latest price changing date:",
                                            "Datum der letzten Preisänderung:",
-                                           "Date du dernier changement de prix :"};
+                                           "Date du dernier changement de prix\u00a0:"};
 inline constexpr Message maintenance_date{"Дата последнего обслуживания:", "Latest maintenance date:",
-                                          "Datum der letzten Wartung:", "Date du dernier entretien :"};
+                                          "Datum der letzten Wartung:", "Date du dernier entretien\u00a0:"};
 inline constexpr Message group_reboots{"Число перезагрузок автомата", "VM rebootings number",
                                        "Anzahl der Neustarts des Automaten", "Nombre de redémarrages du distributeur"};
-inline constexpr Message current_colon{"Текущее:", "Current:", "Aktuell:", "Actuel :"};
-inline constexpr Message total_colon{"Всего:", "Total:", "Gesamt:", "Total :"};
+inline constexpr Message current_colon{"Текущее:", "Current:", "Aktuell:", "Actuel\u00a0:"};
+inline constexpr Message total_colon{"Всего:", "Total:", "Gesamt:", "Total\u00a0:"};
 inline constexpr Message group_last_config{"Последняя загруженная конфигурация", "Last loaded configuration",
                                            "Zuletzt geladene Konfiguration", "Dernière configuration chargée"};
-inline constexpr Message config_file{"Файл:", "File:", "Datei:", "Fichier :"};
-inline constexpr Message config_status{"Состояние:", "Status:", "Zustand:", "État :"};
+inline constexpr Message config_file{"Файл:", "File:", "Datei:", "Fichier\u00a0:"};
+inline constexpr Message config_status{"Состояние:", "Status:", "Zustand:", "État\u00a0:"};
 
 // The power-board page.
 inline constexpr Message group_snack1{"Снек 1", "Snack 1", "Snack 1", "Snack 1"};
@@ -89,16 +89,16 @@ inline constexpr Message group_coffee1{"Кофе 1", "Coffee 1", "Kaffee 1", "Ca
 inline constexpr Message group_coffee2{"Кофе 2", "Coffee 2", "Kaffee 2", "Café 2"};
 inline constexpr Message group_receptacle{"Плата приёмного лотка (KIVO)", "Receptacle board (KIVO)",
                                           "Platine des Ausgabefachs (KIVO)", "Carte du bac de distribution (KIVO)"};
-inline constexpr Message lift_version{"Версия лифта:", "Lift version:", "Lift-Version:", "Version de l'ascenseur :"};
+inline constexpr Message lift_version{"Версия лифта:", "Lift version:", "Lift-Version:", "Version de l'ascenseur\u00a0:"};
 inline constexpr Message optical_version{"Версия оптической платы:", "Optical version:", "Version der Optikplatine:",
-                                         "Version de la carte optique :"};
+                                         "Version de la carte optique\u00a0:"};
 
 // Column headers.
 inline constexpr Message col_name{"Название", "Name", "Name", "Nom"};
-inline constexpr Message col_current_count{"Текущее кол-во", "Current count", "Anzahl aktuell", "Nombre actuel"};
-inline constexpr Message col_current_value{"Текущая сумма", "Current value", "Betrag aktuell", "Montant actuel"};
-inline constexpr Message col_total_count{"Всего кол-во", "Total count", "Anzahl gesamt", "Nombre total"};
-inline constexpr Message col_total_value{"Всего сумма", "Total value", "Betrag gesamt", "Montant total"};
+inline constexpr Message col_current_count{"Кол-во (со сброса)", "Current count", "Anzahl seit Rücksetzung", "Nombre depuis RAZ"};
+inline constexpr Message col_current_value{"Сумма (со сброса)", "Current value", "Betrag seit Rücksetzung", "Montant depuis RAZ"};
+inline constexpr Message col_total_count{"Кол-во (всего)", "Total count", "Anzahl gesamt", "Nombre total"};
+inline constexpr Message col_total_value{"Сумма (всего)", "Total value", "Betrag gesamt", "Montant total"};
 inline constexpr Message col_number{"№", "№", "Nr.", "N°"};
 inline constexpr Message col_value{"Номинал", "Value", "Wert", "Valeur"};
 inline constexpr Message col_type{"Тип", "Type", "Typ", "Type"};
@@ -136,8 +136,8 @@ inline constexpr Message col_error{"Ошибка", "Error", "Fehler", "Erreur"};
 inline constexpr Message col_last_error_date{"Дата последней ошибки", "Last error date", "Datum des letzten Fehlers",
                                              "Date de la dernière erreur"};
 inline constexpr Message col_errors_count{"Число ошибок", "Errors count", "Fehleranzahl", "Nombre d'erreurs"};
-inline constexpr Message col_actuality{"Актуальность", "Actuality", "Aktualität", "Actualité"};
-inline constexpr Message col_current{"Текущее", "Current", "Aktuell", "Actuel"};
+inline constexpr Message col_actuality{"Актуальность", "Actuality", "Status", "Statut"};
+inline constexpr Message col_current{"Со сброса", "Current", "Seit Rücksetzung", "Depuis RAZ"};
 inline constexpr Message col_total{"Всего", "Total", "Gesamt", "Total"};
 inline constexpr Message col_maintenance{"Обслуживание", "Maintenance", "Wartung", "Entretien"};
 
@@ -193,33 +193,33 @@ inline constexpr Message row_coins_filled{"Загружено монет", "Coin
 inline constexpr Message row_bills_filled{"Загружено купюр", "Bills filled", "Banknoten aufgefüllt",
                                           "Billets chargés"};
 inline constexpr Message row_server_credit{"Кредит с сервера", "Server credit", "Serverguthaben", "Crédit serveur"};
-inline constexpr Message row_cashless_vends{"Продажи, безнал %u", "Cashless %u vends", "Bargeldlos %u: Verkäufe",
-                                            "Sans espèces %u : ventes"};
+inline constexpr Message row_cashless_vends{"Продажи, безнал %u", "Cashless %u vends", "Bargeldlos-System %u: Verkäufe",
+                                            "Système cashless %u\u00a0: ventes"};
 inline constexpr Message row_cards_out{"Карты %u: списано", "Cards %u out", "Karten %u: abgebucht",
-                                       "Cartes %u : débité"};
+                                       "Cartes %u\u00a0: débit"};
 inline constexpr Message row_cards_in{"Карты %u: пополнено", "Cards %u in", "Karten %u: aufgeladen",
-                                      "Cartes %u : rechargé"};
+                                      "Cartes %u\u00a0: rechargement"};
 inline constexpr Message row_cashless_discounts{"Скидки, безнал %u", "Cashless %u discounts",
-                                                "Bargeldlos %u: Rabatte", "Sans espèces %u : remises"};
+                                                "Bargeldlos-System %u: Rabatte", "Système cashless %u\u00a0: remises"};
 inline constexpr Message row_cashless_surcharges{"Наценки, безнал %u", "Cashless %u surcharges",
-                                                 "Bargeldlos %u: Aufschläge", "Sans espèces %u : majorations"};
-inline constexpr Message row_cashless_bonuses{"Бонусы, безнал %u", "Cashless %u bonuses", "Bargeldlos %u: Boni",
-                                              "Sans espèces %u : bonus"};
+                                                 "Bargeldlos-System %u: Aufschläge", "Système cashless %u\u00a0: majorations"};
+inline constexpr Message row_cashless_bonuses{"Бонусы, безнал %u", "Cashless %u bonuses", "Bargeldlos-System %u: Boni",
+                                              "Système cashless %u\u00a0: bonus"};
 inline constexpr Message row_cashless_overpay{"Переплата, безнал %u", "Cashless %u overpay",
-                                              "Bargeldlos %u: Überzahlung", "Sans espèces %u : trop-perçu"};
+                                              "Bargeldlos-System %u: Überzahlung", "Système cashless %u\u00a0: trop-perçu"};
 inline constexpr Message row_mixed_cash{"Наличные в смешанных продажах, безнал %u",
                                         "Mixed with cashless %u vends cash",
                                         "Baranteil gemischter Verkäufe, bargeldlos %u",
-                                        "Part espèces des ventes mixtes, sans espèces %u"};
+                                        "Part espèces des ventes mixtes, système cashless %u"};
 inline constexpr Message row_group_vends{"Карты %u, группа %u: продажи", "Cards %u, user group %u vends",
                                          "Karten %u, Benutzergruppe %u: Verkäufe",
-                                         "Cartes %u, groupe d'utilisateurs %u : ventes"};
+                                         "Cartes %u, groupe d'utilisateurs %u\u00a0: ventes"};
 inline constexpr Message row_group_in{"Карты %u, группа %u: пополнено", "Cards %u, user group %u in",
                                       "Karten %u, Benutzergruppe %u: aufgeladen",
-                                      "Cartes %u, groupe d'utilisateurs %u : rechargé"};
+                                      "Cartes %u, groupe d'utilisateurs %u\u00a0: rechargement"};
 inline constexpr Message row_group_discounts{"Карты %u, группа %u: скидки", "Cards %u, user group %u discounts",
                                              "Karten %u, Benutzergruppe %u: Rabatte",
-                                             "Cartes %u, groupe d'utilisateurs %u : remises"};
+                                             "Cartes %u, groupe d'utilisateurs %u\u00a0: remises"};
 
 // Rows of the summary page.
 inline constexpr Message sum_coins_manual{"Монеты, выдано вручную", "Coins man. dispenced", "Münzen man. ausgegeben",
@@ -236,9 +236,9 @@ inline constexpr Message sum_change_bills{"Сдача купюрами", "Change
 inline constexpr Message sum_cash_overpay{"Переплата наличными", "Cash overpay", "Bar-Überzahlung",
                                           "Trop-perçu en espèces"};
 inline constexpr Message sum_cards_in{"Карты %u: пополнено", "Cards %u in", "Karten %u: aufgeladen",
-                                      "Cartes %u : rechargé"};
+                                      "Cartes %u\u00a0: rechargement"};
 inline constexpr Message sum_cards_out{"Карты %u: списано", "Cards %u out", "Karten %u: abgebucht",
-                                       "Cartes %u : débité"};
+                                       "Cartes %u\u00a0: débit"};
 inline constexpr Message sum_coins_filling{"Загрузка монет", "Coins filling", "Münzbefüllung",
                                            "Chargement des pièces"};
 inline constexpr Message sum_bills_filling{"Загрузка купюр", "Bills filling", "Banknotenbefüllung",

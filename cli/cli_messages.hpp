@@ -13,7 +13,7 @@ inline constexpr Message cli_unknown_command{
     "Неизвестная команда \"%s\". Список команд: mervik --help",
     "Unknown command \"%s\". For the list of commands: mervik --help",
     "Unbekannter Befehl \"%s\". Liste der Befehle: mervik --help",
-    "Commande inconnue « %s ». Liste des commandes : mervik --help"};
+    "Commande inconnue « %s ». Liste des commandes\u00a0: mervik --help"};
 inline constexpr Message cli_option_needs_value{
     "Для параметра %s нужно значение.",
     "The option %s needs a value.",
@@ -23,7 +23,7 @@ inline constexpr Message cli_bad_language{
     "Неизвестный язык \"%s\": используйте ru, en, de или fr.",
     "Unknown language \"%s\": use ru, en, de or fr.",
     "Unbekannte Sprache \"%s\": verwenden Sie ru, en, de oder fr.",
-    "Langue inconnue « %s » : utilisez ru, en, de ou fr."};
+    "Langue inconnue « %s »\u00a0: utilisez ru, en, de ou fr."};
 inline constexpr Message cli_bad_option{
     "Неизвестный параметр \"%s\".",
     "Unknown option \"%s\".",
@@ -33,49 +33,49 @@ inline constexpr Message cli_wrong_arguments{
     "Неверные аргументы. Использование: mervik %s",
     "Wrong arguments. Usage: mervik %s",
     "Falsche Argumente. Aufruf: mervik %s",
-    "Arguments incorrects. Utilisation : mervik %s"};
+    "Arguments incorrects. Utilisation\u00a0: mervik %s"};
 inline constexpr Message cli_cannot_open{
     "Не удаётся открыть файл \"%s\": %s",
     "Cannot open the file \"%s\": %s",
     "Die Datei \"%s\" lässt sich nicht öffnen: %s",
-    "Impossible d'ouvrir le fichier « %s » : %s"};
+    "Impossible d'ouvrir le fichier « %s »\u00a0: %s"};
 inline constexpr Message cli_cannot_write{
     "Не удаётся записать файл \"%s\": %s. Прежний файл не изменён.",
     "Cannot write the file \"%s\": %s. The file that was there is unchanged.",
     "Die Datei \"%s\" lässt sich nicht schreiben: %s. Die bisherige Datei bleibt unverändert.",
-    "Impossible d'écrire le fichier « %s » : %s. Le fichier existant reste inchangé."};
+    "Impossible d'écrire le fichier « %s »\u00a0: %s. Le fichier existant reste inchangé."};
 inline constexpr Message cli_load_ended{
     "%s: загрузка прервана.",
     "%s: the load was ended.",
     "%s: das Laden wurde abgebrochen.",
-    "%s : le chargement a été interrompu."};
+    "%s\u00a0: le chargement a été interrompu."};
 
 inline constexpr Message cli_input_not_regular{
     "\"%s\" не является обычным файлом (это устройство, канал или сокет) и не читается.",
     "\"%s\" is not a regular file (it is a device, a pipe or a socket) and is not read.",
     "\"%s\" ist keine reguläre Datei (sondern ein Gerät, eine Pipe oder ein Socket) und wird nicht gelesen.",
-    "« %s » n'est pas un fichier ordinaire (c'est un périphérique, un tube ou un socket) : il n'est pas lu."};
+    "« %s » n'est pas un fichier ordinaire (c'est un périphérique, un tube ou un socket)\u00a0: il n'est pas lu."};
 inline constexpr Message cli_cannot_read{
     "Ошибка чтения файла \"%s\": %s.",
     "Cannot read the file \"%s\": %s.",
     "Die Datei \"%s\" lässt sich nicht lesen: %s.",
-    "Impossible de lire le fichier « %s » : %s."};
+    "Impossible de lire le fichier « %s »\u00a0: %s."};
 inline constexpr Message cli_cannot_read_nothing_written{
     "Ошибка чтения файла \"%s\": %s. Ничего не записано.",
     "Cannot read the file \"%s\": %s. Nothing was written.",
     "Die Datei \"%s\" lässt sich nicht lesen: %s. Es wurde nichts geschrieben.",
-    "Impossible de lire le fichier « %s » : %s. Rien n'a été écrit."};
+    "Impossible de lire le fichier « %s »\u00a0: %s. Rien n'a été écrit."};
 inline constexpr Message cli_cannot_write_stdout{
     "Не удаётся записать в стандартный вывод: %s.",
     "Cannot write to standard output: %s.",
     "Die Standardausgabe lässt sich nicht schreiben: %s.",
-    "Impossible d'écrire sur la sortie standard : %s."};
+    "Impossible d'écrire sur la sortie standard\u00a0: %s."};
 inline constexpr Message cli_output_not_regular{
     "\"%s\" не является обычным файлом и не заменяется. Ничего не записано; для стандартного вывода укажите \"-\".",
     "\"%s\" is not a regular file and is not replaced. Nothing was written; for standard output give \"-\".",
     "\"%s\" ist keine reguläre Datei und wird nicht ersetzt. Es wurde nichts geschrieben; für die Standardausgabe "
     "geben Sie \"-\" an.",
-    "« %s » n'est pas un fichier ordinaire et n'est pas remplacé. Rien n'a été écrit ; pour la sortie standard, "
+    "« %s » n'est pas un fichier ordinaire et n'est pas remplacé. Rien n'a été écrit\u00a0; pour la sortie standard, "
     "indiquez « - »."};
 inline constexpr Message cli_output_read_only{
     "Файл \"%s\" защищён от записи и не заменяется. Ничего не записано.",
@@ -86,7 +86,7 @@ inline constexpr Message cli_strict_not_written{
     "Файл \"%s\" не записан: при чтении был задан вопрос, а указан параметр --strict.",
     "\"%s\" was not written: the reader asked a question and --strict was given.",
     "\"%s\" wurde nicht geschrieben: Beim Lesen kam eine Rückfrage, und --strict ist angegeben.",
-    "« %s » n'a pas été écrit : la lecture a posé une question et --strict est indiqué."};
+    "« %s » n'a pas été écrit\u00a0: la lecture a posé une question et --strict est indiqué."};
 
 inline constexpr const Message* cli_messages[] = {
     &cli_unknown_command, &cli_option_needs_value, &cli_bad_language, &cli_bad_option,

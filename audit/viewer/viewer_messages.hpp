@@ -18,7 +18,7 @@ inline constexpr Message button_ok{"OK", "OK", "OK", "OK"};
 // menu has the German item.
 inline constexpr Message menu_file{"&Файл", "&File", "&Datei", "&Fichier"};
 inline constexpr Message menu_open{"Открыть", "Open", "Öffnen", "Ouvrir"};
-inline constexpr Message menu_export{"Экспорт в Excel", "Export to Excel", "Export nach Excel",
+inline constexpr Message menu_export{"Экспорт в Excel", "Export to Excel", "Nach Excel exportieren",
                                      "Exporter vers Excel"};
 inline constexpr Message menu_language{"&Язык", "&Language", "&Sprache", "&Langue"};
 inline constexpr Message menu_russian{"Русский", "Russian", "Russisch", "Russe"};
@@ -37,7 +37,7 @@ inline constexpr Message read_failed{
     "Не удаётся прочитать файл \"%s\": %s. Файл не открыт.",
     "Cannot read the file \"%s\": %s. The file was not opened.",
     "Die Datei \"%s\" kann nicht gelesen werden: %s. Die Datei wurde nicht geöffnet.",
-    "Impossible de lire le fichier « %s » : %s. Le fichier n'a pas été ouvert."};
+    "Impossible de lire le fichier « %s »\u00a0: %s. Le fichier n'a pas été ouvert."};
 inline constexpr Message opened{"Файл успешно открыт", "File opened successfully", "Datei erfolgreich geöffnet",
                                 "Fichier ouvert avec succès"};
 inline constexpr Message export_title{"Экспорт в Excel", "Exporting to Excel", "Export nach Excel",

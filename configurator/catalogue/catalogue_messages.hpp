@@ -16,12 +16,12 @@ inline constexpr Message category_tips{"Советуем / новинки", "Goo
 inline constexpr Message category_healthy{"Здоровое питание", "Healthy Eating", "Gesunde Ernährung",
                                           "Alimentation saine"};
 inline constexpr Message category_main_drinks{"Главный экран: напитки", "Main screen Drinks",
-                                              "Startbildschirm Getränke", "Écran principal : boissons"};
+                                              "Startbildschirm Getränke", "Écran principal\u00a0: boissons"};
 inline constexpr Message category_main_snacks{"Главный экран: снеки", "Main screen Snacks",
-                                              "Startbildschirm Snacks", "Écran principal : snacks"};
+                                              "Startbildschirm Snacks", "Écran principal\u00a0: snacks"};
 inline constexpr Message category_main_offers{"Главный экран: предложения / непродовольственные товары",
                                               "Main screen Offers / Non-Food", "Startbildschirm Angebote / Non-Food",
-                                              "Écran principal : offres / non alimentaire"};
+                                              "Écran principal\u00a0: offres / non alimentaire"};
 inline constexpr Message category_unknown{"Неизвестная категория", "Unknown category", "Unbekannte Kategorie",
                                           "Catégorie inconnue"};
 
@@ -29,11 +29,11 @@ inline constexpr Message category_unknown{"Неизвестная категор
 inline constexpr Message dictionary_title{"Укажите расположение XML-файлов", "Enter XML files locations",
                                           "Speicherort der XML-Dateien angeben", "Emplacement des fichiers XML"};
 inline constexpr Message products_file{"Справочник продуктов:", "Products directory:", "Produktverzeichnis:",
-                                       "Répertoire des produits :"};
+                                       "Répertoire des produits\u00a0:"};
 inline constexpr Message categories_file{"Справочник категорий:", "Categories directory:", "Kategorienverzeichnis:",
-                                         "Répertoire des catégories :"};
+                                         "Répertoire des catégories\u00a0:"};
 inline constexpr Message icons_file{"Справочник иконок:", "Icons directory:", "Symbolverzeichnis:",
-                                    "Répertoire des icônes :"};
+                                    "Répertoire des icônes\u00a0:"};
 inline constexpr Message browse{"Обзор...", "Browse", "Durchsuchen", "Parcourir"};
 inline constexpr Message select_products{"Выберите справочник продуктов, products.xml",
                                          "Select product dictionary, products.xml",
@@ -52,22 +52,22 @@ inline constexpr Message categories_without_products{
     "Справочник категорий указан, а справочник продуктов нет. Всё равно продолжить?",
     "Directory categories are set, but directory products is not specified. Do you really want to continue?",
     "Das Kategorienverzeichnis ist angegeben, das Produktverzeichnis jedoch nicht. Trotzdem fortfahren?",
-    "Le répertoire des catégories est indiqué, mais pas celui des produits. Voulez-vous vraiment continuer ?"};
+    "Le répertoire des catégories est indiqué, mais pas celui des produits. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message incorrect_categories{
     "Неверный справочник категорий. Всё равно продолжить?",
     "Incorrect category directory. Do you really want to continue?",
     "Ungültiges Kategorienverzeichnis. Trotzdem fortfahren?",
-    "Répertoire des catégories incorrect. Voulez-vous vraiment continuer ?"};
+    "Répertoire des catégories incorrect. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message incorrect_products{
     "Неверный справочник продуктов. Всё равно продолжить?",
     "Incorrect products directory. Do you really want to continue?",
     "Ungültiges Produktverzeichnis. Trotzdem fortfahren?",
-    "Répertoire des produits incorrect. Voulez-vous vraiment continuer ?"};
+    "Répertoire des produits incorrect. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message incorrect_icons{
     "Неверный справочник иконок. Всё равно продолжить?",
     "Incorrect icons directory. Do you really want to continue?",
     "Ungültiges Symbolverzeichnis. Trotzdem fortfahren?",
-    "Répertoire des icônes incorrect. Voulez-vous vraiment continuer ?"};
+    "Répertoire des icônes incorrect. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message menu_products_database{"База продуктов", "Products database", "Produktdatenbank",
                                                 "Base de produits"};
 

@@ -10,8 +10,8 @@ inline constexpr Message title_change_all{"Изменение всех ячее�
                                           "Changing all selections in the planogram",
                                           "Alle Fächer des Planogramms ändern",
                                           "Modification de toutes les sélections du planogramme"};
-inline constexpr Message cell_number{"Номер ячейки:", "Cell number:", "Fachnummer:", "Numéro de case :"};
-inline constexpr Message name{"Название:", "Name:", "Name:", "Nom :"};
+inline constexpr Message cell_number{"Номер ячейки:", "Cell number:", "Fachnummer:", "Numéro de case\u00a0:"};
+inline constexpr Message name{"Название:", "Name:", "Name:", "Nom\u00a0:"};
 inline constexpr Message select{"Выбрать", "Select", "Auswählen", "Choisir"};
 inline constexpr Message best_before{"Срок годности", "Best before date", "Mindesthaltbarkeit",
                                      "Date limite de vente"};
@@ -19,7 +19,7 @@ inline constexpr Message cash{"Наличные", "Cash", "Bargeld", "Espèces"}
 inline constexpr Message card1{"Карта 1", "Card 1", "Karte 1", "Carte 1"};
 inline constexpr Message card2{"Карта 2", "Card 2", "Karte 2", "Carte 2"};
 inline constexpr Message card3{"Карта 3", "Card 3", "Karte 3", "Carte 3"};
-inline constexpr Message set_price{"Задать цену:", "Set price:", "Preis setzen:", "Définir le prix :"};
+inline constexpr Message set_price{"Задать цену:", "Set price:", "Preis setzen:", "Définir le prix\u00a0:"};
 inline constexpr Message set_discounts{"Задать скидки / блокировки", "Set discounts / blockings",
                                        "Rabatte / Sperren setzen", "Définir remises / blocages"};
 inline constexpr Message percent{"%", "%", "%", "%"};
@@ -29,14 +29,14 @@ inline constexpr Message blockings{"Блокировки", "Blockings", "Sperren
 inline constexpr Message choose_period{"...", "...", "...", "..."};
 inline constexpr Message clear_period{"C", "C", "C", "C"};
 inline constexpr Message price_after{"Цена после скидки / наценки:", "Price after discount / surcharge:",
-                                     "Preis nach Rabatt / Aufschlag:", "Prix après remise / majoration :"};
+                                     "Preis nach Rabatt / Aufschlag:", "Prix après remise / majoration\u00a0:"};
 inline constexpr Message cash_price{"Цена за наличные", "Cash price", "Barpreis", "Prix en espèces"};
 inline constexpr Message card1_price{"Цена по карте 1", "Card 1 price", "Preis Karte 1", "Prix carte 1"};
 inline constexpr Message card2_price{"Цена по карте 2", "Card 2 price", "Preis Karte 2", "Prix carte 2"};
 inline constexpr Message card3_price{"Цена по карте 3", "Card 3 price", "Preis Karte 3", "Prix carte 3"};
 inline constexpr Message lift{"Лифт", "Lift", "Lift", "Ascenseur"};
 inline constexpr Message set_position{"Задать положение:", "Set position:", "Position setzen:",
-                                      "Définir la position :"};
+                                      "Définir la position\u00a0:"};
 inline constexpr Message mm{"мм", "mm", "mm", "mm"};
 inline constexpr Message lift_usage{"Толкатель (KIVO) / использование лифта (NL-Lift)",
                                     "Pusher (KIVO) / Lift usage (NL-Lift)",
@@ -52,13 +52,13 @@ inline constexpr Message priority_group{"Приоритет выбора (мен
                                         "Auswahlpriorität (kleine Zahl = hohe Priorität)",
                                         "Priorité de sélection (petit nombre = priorité élevée)"};
 inline constexpr Message set_priority{"Задать приоритет:", "Set priority:", "Priorität setzen:",
-                                      "Définir la priorité :"};
+                                      "Définir la priorité\u00a0:"};
 inline constexpr Message icon{"Иконка", "Icon", "Symbol", "Icône"};
 inline constexpr Message temperature{"Температурные условия продукта", "Product temperature condition",
                                      "Temperaturbedingung des Produkts", "Condition de température du produit"};
 inline constexpr Message any{"Любые", "Any", "Beliebig", "Indifférente"};
 inline constexpr Message fresh{"Свежий", "Fresh", "Frisch", "Frais"};
-inline constexpr Message tax{"Налог:", "Tax:", "Steuer:", "Taxe :"};
+inline constexpr Message tax{"Налог:", "Tax:", "Steuer:", "Taxe\u00a0:"};
 inline constexpr Message tax_dont_change{"не изменять", "don't change", "nicht ändern", "ne pas modifier"};
 inline constexpr Message tax_1{"1 (18%)", "1 (18%)", "1 (18%)", "1 (18%)"};
 inline constexpr Message tax_2{"2 (10%)", "2 (10%)", "2 (10%)", "2 (10%)"};
@@ -67,7 +67,7 @@ inline constexpr Message tax_4{"4 (без налога)", "4 (without tax)", "4 
 inline constexpr Message tax_5{"5 (18/118)", "5 (18/118)", "5 (18/118)", "5 (18/118)"};
 inline constexpr Message tax_6{"6 (10/110)", "6 (10/110)", "6 (10/110)", "6 (10/110)"};
 inline constexpr Message no{"Нет", "No", "Nein", "Non"};
-inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir :"};
+inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir\u00a0:"};
 
 // What OK refuses or asks.
 inline constexpr Message incorrect_cell{"Неверный номер ячейки", "Incorrect cell number", "Ungültige Fachnummer",
@@ -89,19 +89,19 @@ inline constexpr Message icon_missing{
     "Выбранная иконка отсутствует в справочнике. Всё равно продолжить?",
     "Selected icon is missing in the directory. Do you really want to continue?",
     "Das gewählte Symbol fehlt im Verzeichnis. Trotzdem fortfahren?",
-    "L'icône choisie est absente du répertoire. Voulez-vous vraiment continuer ?"};
+    "L'icône choisie est absente du répertoire. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message incorrect_article{"Неверный артикул.", "Incorrect article ID.", "Ungültige Artikelnummer.",
                                            "Référence article incorrecte."};
 inline constexpr Message product_missing{
     "Выбранный продукт отсутствует в справочнике. Всё равно продолжить?",
     "Selected product is missing in the directory. Do you really want to continue?",
     "Das gewählte Produkt fehlt im Verzeichnis. Trotzdem fortfahren?",
-    "Le produit choisi est absent du répertoire. Voulez-vous vraiment continuer ?"};
+    "Le produit choisi est absent du répertoire. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message product_not_on_screen{
     "Выбранный продукт не показывается ни на одном экране. Всё равно продолжить?",
     "Selected product is not present on any screen. Do you really want to continue?",
     "Das gewählte Produkt erscheint auf keinem Bildschirm. Trotzdem fortfahren?",
-    "Le produit choisi n'apparaît sur aucun écran. Voulez-vous vraiment continuer ?"};
+    "Le produit choisi n'apparaît sur aucun écran. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message incorrect_priority{"Неверный приоритет выбора.", "Incorrect selection priority.",
                                             "Ungültige Auswahlpriorität.", "Priorité de sélection incorrecte."};
 inline constexpr Message incorrect_lift{"Неверное положение лифта.", "Incorrect lift position.",
@@ -118,28 +118,28 @@ inline constexpr Message overwrite_new{
     "Ячейка %u уже задана и будет перезаписана. Перезаписать?",
     "Cell %u is present allready and will be overwrited. Do you wish to overwrite?",
     "Fach %u ist bereits belegt und wird überschrieben. Überschreiben?",
-    "La case %u existe déjà et sera écrasée. Voulez-vous l'écraser ?"};
+    "La case %u existe déjà et sera écrasée. Voulez-vous l'écraser\u00a0?"};
 inline constexpr Message overwrite_new_hex{
     "Ячейка %X уже задана и будет перезаписана. Перезаписать?",
     "Cell %X is present allready and will be overwrited. Do you wish to overwrite?",
     "Fach %X ist bereits belegt und wird überschrieben. Überschreiben?",
-    "La case %X existe déjà et sera écrasée. Voulez-vous l'écraser ?"};
+    "La case %X existe déjà et sera écrasée. Voulez-vous l'écraser\u00a0?"};
 inline constexpr Message exchange_snack{
     "Ячейка %X уже задана. Действительно поменять местами ячейки %X и %X?",
     "Cell %X is already present. Do you really want to exchange cells %X and %X?",
     "Fach %X ist bereits belegt. Die Fächer %X und %X wirklich tauschen?",
-    "La case %X existe déjà. Voulez-vous vraiment échanger les cases %X et %X ?"};
+    "La case %X existe déjà. Voulez-vous vraiment échanger les cases %X et %X\u00a0?"};
 inline constexpr Message exchange_coffee{
     "Ячейка %u уже задана. Действительно поменять местами ячейки %u и %u?",
     "Cell %u is present allready. Do you really want to exchange cells %u and %u?",
     "Fach %u ist bereits belegt. Die Fächer %u und %u wirklich tauschen?",
-    "La case %u existe déjà. Voulez-vous vraiment échanger les cases %u et %u ?"};
+    "La case %u existe déjà. Voulez-vous vraiment échanger les cases %u et %u\u00a0?"};
 inline constexpr Message lift_lost{
     "Вы изменили положение / тип использования лифта. Эти данные будут потеряны. Продолжить?",
     "You changed lift position / lift usage type. This data will be lost. Do you want to continue?",
     "Sie haben Liftposition / Liftnutzung geändert. Diese Angaben gehen verloren. Fortfahren?",
     "Vous avez modifié la position / le type d'utilisation de l'ascenseur. Ces données seront perdues. "
-    "Continuer ?"};
+    "Continuer\u00a0?"};
 
 inline constexpr const Message* kAll[] = {
     &title, &title_change_all, &cell_number, &name, &select, &best_before, &cash, &card1, &card2, &card3,

@@ -32,7 +32,7 @@ inline constexpr Message edit{"Изменить", "Edit", "Bearbeiten", "Modifie
 inline constexpr Message remove{"Удалить", "Remove", "Entfernen", "Supprimer"};
 inline constexpr Message change_all{"Изменить все", "Change all", "Alle ändern", "Tout modifier"};
 inline constexpr Message not_specified{"Неуказанные продукты:", "Not specified products:",
-                                       "Nicht angegebene Produkte:", "Produits non indiqués :"};
+                                       "Nicht angegebene Produkte:", "Produits non indiqués\u00a0:"};
 inline constexpr Message select_before_editing{"Выберите продукт для изменения",
                                                "Please select a product before editing",
                                                "Bitte wählen Sie zuerst ein Produkt zum Bearbeiten aus",
@@ -42,43 +42,43 @@ inline constexpr Message select_before_removing{"Выберите продукт
                                                 "Bitte wählen Sie zuerst ein Produkt zum Entfernen aus",
                                                 "Veuillez sélectionner un produit avant de le supprimer"};
 inline constexpr Message remove_cell{"Действительно удалить ячейку %u?", "Do you really want to remove cell %u?",
-                                     "Fach %u wirklich entfernen?", "Voulez-vous vraiment supprimer la case %u ?"};
+                                     "Fach %u wirklich entfernen?", "Voulez-vous vraiment supprimer la case %u\u00a0?"};
 inline constexpr Message remove_cell_hex{"Действительно удалить ячейку %X?", "Do you really want to remove cell %X?",
                                          "Fach %X wirklich entfernen?",
-                                         "Voulez-vous vraiment supprimer la case %X ?"};
+                                         "Voulez-vous vraiment supprimer la case %X\u00a0?"};
 
 // The consistency check of cells with one article id.
 inline constexpr Message same_article_prices{
     "Внимание! Ячейки %X и %X имеют одинаковый артикул, но разные цены.",
     "Attention! Selections %X and %X have same article ID, but different prices.",
     "Achtung! Die Fächer %X und %X haben dieselbe Artikelnummer, aber unterschiedliche Preise.",
-    "Attention ! Les sélections %X et %X ont la même référence article, mais des prix différents."};
+    "Attention\u00a0! Les sélections %X et %X ont la même référence article, mais des prix différents."};
 inline constexpr Message same_article_icons{
     "Внимание! Ячейки %X и %X имеют одинаковый артикул, но разные иконки.",
     "Attention! Selections %X and %X have the same article ID, but different icons.",
     "Achtung! Die Fächer %X und %X haben dieselbe Artikelnummer, aber unterschiedliche Symbole.",
-    "Attention ! Les sélections %X et %X ont la même référence article, mais des icônes différentes."};
+    "Attention\u00a0! Les sélections %X et %X ont la même référence article, mais des icônes différentes."};
 inline constexpr Message same_article_rules{
     "Внимание! Ячейки %X и %X имеют одинаковый артикул, но разные скидки / блокировки.",
     "Attention! Selections %X and %X have the same article ID, but different discounts / blockings.",
     "Achtung! Die Fächer %X und %X haben dieselbe Artikelnummer, aber unterschiedliche Rabatte / Sperren.",
-    "Attention ! Les sélections %X et %X ont la même référence article, mais des remises / blocages différents."};
+    "Attention\u00a0! Les sélections %X et %X ont la même référence article, mais des remises / blocages différents."};
 inline constexpr Message same_article_fresh{
     "Внимание! Ячейки %X и %X имеют одинаковый артикул, но разные температурные условия.",
     "Attention! Selections %X and %X have the same article ID, but different fresh temperature conditions.",
     "Achtung! Die Fächer %X und %X haben dieselbe Artikelnummer, aber unterschiedliche Temperaturbedingungen.",
-    "Attention ! Les sélections %X et %X ont la même référence article, mais des conditions de température "
+    "Attention\u00a0! Les sélections %X et %X ont la même référence article, mais des conditions de température "
     "différentes."};
 inline constexpr Message same_article_taxes{
     "Внимание! Ячейки %X и %X имеют одинаковый артикул, но разные налоги.",
     "Attention! Selections %X and %X have the same article ID, but different taxes.",
     "Achtung! Die Fächer %X und %X haben dieselbe Artikelnummer, aber unterschiedliche Steuern.",
-    "Attention ! Les sélections %X et %X ont la même référence article, mais des taxes différentes."};
+    "Attention\u00a0! Les sélections %X et %X ont la même référence article, mais des taxes différentes."};
 inline constexpr Message same_article_names{
     "Внимание! Ячейки %X и %X имеют одинаковый артикул, но разные названия.",
     "Attention! Selections %X and %X have the same article ID, but different names.",
     "Achtung! Die Fächer %X und %X haben dieselbe Artikelnummer, aber unterschiedliche Namen.",
-    "Attention ! Les sélections %X et %X ont la même référence article, mais des noms différents."};
+    "Attention\u00a0! Les sélections %X et %X ont la même référence article, mais des noms différents."};
 
 inline constexpr const Message* kAll[] = {
     &col_cell, &col_name, &col_best_before, &col_lift, &col_article, &col_priority, &col_icon, &col_fresh,

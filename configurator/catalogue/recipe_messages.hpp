@@ -67,32 +67,32 @@ namespace mervik::msg::recipe_dialog {
 inline constexpr Message title{"Редактирование рецепта", "Recipe edit", "Rezept bearbeiten", "Modification de la recette"};
 inline constexpr Message title_new{"Создание нового рецепта", "Creating new recipe", "Neues Rezept anlegen",
                                    "Création d'une nouvelle recette"};
-inline constexpr Message selection{"Напиток:", "Selection:", "Auswahl:", "Sélection :"};
-inline constexpr Message name{"Название:", "Name:", "Name:", "Nom :"};
+inline constexpr Message selection{"Напиток:", "Selection:", "Auswahl:", "Sélection\u00a0:"};
+inline constexpr Message name{"Название:", "Name:", "Name:", "Nom\u00a0:"};
 inline constexpr Message sugar{"Сахар", "Sugar", "Zucker", "Sucre"};
 inline constexpr Message by_user{"По выбору", "By user", "Nach Wahl", "Au choix"};
-inline constexpr Message fixed{"Фиксированно:", "Fixed:", "Fest:", "Fixe :"};
+inline constexpr Message fixed{"Фиксированно:", "Fixed:", "Fest:", "Fixe\u00a0:"};
 inline constexpr Message fixed_by_user{"Фиксированно / по выбору:", "Fixed / by user:", "Fest / nach Wahl:",
-                                       "Fixe / au choix :"};
+                                       "Fixe / au choix\u00a0:"};
 inline constexpr Message stirrer{"Мешалка", "Stirrer", "Rührstäbchen", "Agitateur"};
 inline constexpr Message with_sugar_only{"Только с сахаром", "With sugar only", "Nur mit Zucker",
                                          "Avec sucre seulement"};
 inline constexpr Message always{"Всегда", "Allways", "Immer", "Toujours"};
 inline constexpr Message recipe{"Рецепт", "Recipe", "Rezept", "Recette"};
 inline constexpr Message ingredient{"Ингредиент %u", "Ingredient %u", "Zutat %u", "Ingrédient %u"};
-inline constexpr Message water_quantity{"Количество воды:", "Water quantity:", "Wassermenge:", "Quantité d'eau :"};
-inline constexpr Message delay{"Задержка:", "Delay:", "Verzögerung:", "Délai :"};
-inline constexpr Message quantity{"Количество:", "Quantity:", "Menge:", "Quantité :"};
+inline constexpr Message water_quantity{"Количество воды:", "Water quantity:", "Wassermenge:", "Quantité d'eau\u00a0:"};
+inline constexpr Message delay{"Задержка:", "Delay:", "Verzögerung:", "Délai\u00a0:"};
+inline constexpr Message quantity{"Количество:", "Quantity:", "Menge:", "Quantité\u00a0:"};
 inline constexpr Message powder_speed{"Скорость порошка:", "Powder speed:", "Pulvergeschwindigkeit:",
-                                      "Vitesse de la poudre :"};
-inline constexpr Message whipping{"Взбивание:", "Whipping:", "Aufschäumen:", "Fouettage :"};
-inline constexpr Message pre_infusion{"Предсмачивание:", "Pre-infusion:", "Vorbrühen:", "Pré-infusion :"};
+                                      "Vitesse de la poudre\u00a0:"};
+inline constexpr Message whipping{"Взбивание:", "Whipping:", "Aufschäumen:", "Fouettage\u00a0:"};
+inline constexpr Message pre_infusion{"Предсмачивание:", "Pre-infusion:", "Vorbrühen:", "Pré-infusion\u00a0:"};
 inline constexpr Message powder_delay{"Задержка порошка:", "Powder delay:", "Pulververzögerung:",
-                                      "Délai de la poudre :"};
+                                      "Délai de la poudre\u00a0:"};
 inline constexpr Message pre_infusion_delay{"Задержка предсмач.:", "Pre-inf. delay:", "Vorbrühverzögerung:",
-                                            "Délai de pré-infusion :"};
-inline constexpr Message whip_start{"Начало взбивания:", "Whipping start:", "Aufschäumbeginn:", "Début du fouettage :"};
-inline constexpr Message whip_stop{"Конец взбивания:", "Whipping stop:", "Aufschäumende:", "Fin du fouettage :"};
+                                            "Délai de pré-infusion\u00a0:"};
+inline constexpr Message whip_start{"Начало взбивания:", "Whipping start:", "Aufschäumbeginn:", "Début du fouettage\u00a0:"};
+inline constexpr Message whip_stop{"Конец взбивания:", "Whipping stop:", "Aufschäumende:", "Fin du fouettage\u00a0:"};
 inline constexpr Message ml{"мл", "ml", "ml", "ml"};
 inline constexpr Message tenth_sec{"x 0.1 сек", "x 0.1 sec", "x 0,1 s", "x 0,1 s"};
 inline constexpr Message ten_percent{"x 10%", "x 10%", "x 10%", "x 10%"};
@@ -143,17 +143,17 @@ inline constexpr Message whip_start_too_early{
     "Отрицательное время начала взбивания не должно превышать задержку порошка. Исправить?",
     "Negative whipper start time should not be larger than powder delay. Fix this?",
     "Ein negativer Aufschäumbeginn darf nicht größer als die Pulververzögerung sein. Korrigieren?",
-    "Un début de fouettage négatif ne doit pas dépasser le délai de la poudre. Corriger ?"};
+    "Un début de fouettage négatif ne doit pas dépasser le délai de la poudre. Corriger\u00a0?"};
 inline constexpr Message exchange{
     "Рецепт ячейки %u уже задан. Действительно поменять местами ячейки %u и %u?",
     "Cell %u recipe is already present. Do you really want to exchange cell %u and %u?",
     "Das Rezept von Fach %u ist bereits vorhanden. Die Fächer %u und %u wirklich tauschen?",
-    "La recette de la case %u existe déjà. Voulez-vous vraiment échanger les cases %u et %u ?"};
+    "La recette de la case %u existe déjà. Voulez-vous vraiment échanger les cases %u et %u\u00a0?"};
 inline constexpr Message overwrite{
     "Рецепт ячейки %u уже задан и будет перезаписан. Перезаписать?",
     "Cell %u recipe is present allready and will be overwrited. Do you wish to overwrite?",
     "Das Rezept von Fach %u ist bereits vorhanden und wird überschrieben. Überschreiben?",
-    "La recette de la case %u existe déjà et sera écrasée. Voulez-vous l'écraser ?"};
+    "La recette de la case %u existe déjà et sera écrasée. Voulez-vous l'écraser\u00a0?"};
 
 // The page.
 inline constexpr Message add{"Добавить", "Add", "Hinzufügen", "Ajouter"};
@@ -167,7 +167,7 @@ inline constexpr Message select_before_removing{"Выберите рецепт �
                                                 "Bitte wählen Sie zuerst ein Rezept zum Entfernen aus",
                                                 "Veuillez sélectionner une recette avant de la supprimer"};
 inline constexpr Message remove_recipe{"Действительно удалить рецепт %u?", "Are you sure to remove recipe %u?",
-                                       "Rezept %u wirklich entfernen?", "Voulez-vous vraiment supprimer la recette %u ?"};
+                                       "Rezept %u wirklich entfernen?", "Voulez-vous vraiment supprimer la recette %u\u00a0?"};
 
 inline constexpr const Message* kAll[] = {
     &title, &title_new, &selection, &name, &sugar, &by_user, &fixed, &fixed_by_user, &stirrer, &with_sugar_only,

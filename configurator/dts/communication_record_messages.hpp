@@ -273,12 +273,12 @@ inline constexpr Message printer_cashless1_bad = MERVIK_CONTINUE(
     "Неверный тип безналичной системы 1 для принтера (MC510-PRINTER-1).",
     "Incorrect cashless 1 type for printer (MC510-PRINTER-1).",
     "Falscher Typ des bargeldlosen Systems 1 für den Drucker (MC510-PRINTER-1).",
-    "Type du système sans espèces 1 pour l'imprimante incorrect (MC510-PRINTER-1).");
+    "Type du système cashless 1 pour l'imprimante incorrect (MC510-PRINTER-1).");
 inline constexpr Message printer_cashless2_bad = MERVIK_CONTINUE(
     "Неверный тип безналичной системы 2 для принтера (MC511-PRINTER-1).",
     "Incorrect cashless 2 type for printer (MC511-PRINTER-1).",
     "Falscher Typ des bargeldlosen Systems 2 für den Drucker (MC511-PRINTER-1).",
-    "Type du système sans espèces 2 pour l'imprimante incorrect (MC511-PRINTER-1).");
+    "Type du système cashless 2 pour l'imprimante incorrect (MC511-PRINTER-1).");
 inline constexpr Message printer_overpay_tax_bad = MERVIK_CONTINUE(
     "Неверный налог на переплату для принтера (MC512-PRINTER-1).",
     "Incorrect overpay tax for printer (MC512-PRINTER-1).",

@@ -105,7 +105,7 @@ inline constexpr Message card_timeout_bad = MERVIK_CONTINUE(
     "Неверное время ожидания безналичной системы (MC506-CARD).",
     "Incorrect cashless timeout (MC506-CARD).",
     "Falsche Wartezeit des bargeldlosen Systems (MC506-CARD).",
-    "Délai du système sans espèces incorrect (MC506-CARD).");
+    "Délai du système cashless incorrect (MC506-CARD).");
 inline constexpr Message card_single_transaction_bad = MERVIK_CONTINUE(
     "Неверный параметр единой транзакции карты (MC507-CARD).",
     "Incorrect card single transaction option (MC507-CARD).",
@@ -157,7 +157,7 @@ inline constexpr Message cash_change_without_vend_bad{
     "Неверный параметр выдачи сдачи без продажи (MC505-CASH). Продолжить загрузку?",
     "Incorrect change without vend enabling option (MC505-CASH). DWould you like to continue loading?",
     "Falsche Einstellung zur Wechselgeldausgabe ohne Verkauf (MC505-CASH). Möchten Sie mit dem Laden fortfahren?",
-    "Option de rendu de monnaie sans vente incorrecte (MC505-CASH). Voulez-vous continuer le chargement ?"};
+    "Option de rendu de monnaie sans vente incorrecte (MC505-CASH). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message cash_bills_with_card_bad = MERVIK_CONTINUE(
     "Неверный параметр приёма купюр без карты (MC506-CASH).",
     "Incorrect bills without card enabling option (MC506-CASH).",
@@ -172,7 +172,7 @@ inline constexpr Message cash_multivend_bad{
     "Неверный параметр мультипродажи (MC508-CASH). Продолжить загрузку?",
     "Incorrect multivends enabling option (MC508-CASH). DWould you like to continue loading?",
     "Falsche Einstellung zu Mehrfachverkäufen (MC508-CASH). Möchten Sie mit dem Laden fortfahren?",
-    "Option des ventes multiples incorrecte (MC508-CASH). Voulez-vous continuer le chargement ?"};
+    "Option des ventes multiples incorrecte (MC508-CASH). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message cash_change_motor_bad = MERVIK_CONTINUE(
     "Неверный параметр двигателя сдачи (MC509-CASH).",
     "Incorrect change motor option (MC509-CASH).",

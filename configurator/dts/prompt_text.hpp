@@ -7,10 +7,10 @@
 #define MERVIK_CONTINUE(ru, en, de, fr)                                                                   \
   Message {                                                                                             \
     ru " Продолжить загрузку?", en " Would you like to continue loading?",                              \
-        de " Möchten Sie mit dem Laden fortfahren?", fr " Voulez-vous continuer le chargement ?"        \
+        de " Möchten Sie mit dem Laden fortfahren?", fr " Voulez-vous continuer le chargement\u00a0?"   \
   }
 #define MERVIK_ONCE_ONLY(ru, en, de, fr)                                                                  \
   Message {                                                                                             \
     ru " Показывать это предупреждение дальше?", en " Do futher display this warning?",                  \
-        de " Diese Warnung weiterhin anzeigen?", fr " Continuer à afficher cet avertissement ?"          \
+        de " Diese Warnung weiterhin anzeigen?", fr " Continuer à afficher cet avertissement\u00a0?"     \
   }

@@ -11,7 +11,7 @@ inline constexpr Message snacks_number{"Число снековых секций
 inline constexpr Message coffee_number{"Число кофейных секций:", "Coffe number:", "Anzahl Kaffee-Bereiche:",
                                        "Nombre de sections café\u00a0:"};
 inline constexpr Message set_vm_number{"Задать номер автомата:", "Set VM number:", "Automatennummer setzen:",
-                                       "Définir le numéro du distributeur\u00a0:"};
+                                       "Numéro du distributeur\u00a0:"};
 inline constexpr Message set_decimal_point{"Задать положение десятичной точки:", "Set decimal point:",
                                            "Nachkommastellen:", "Nombre de décimales\u00a0:"};
 inline constexpr Message currency_code_control{"Контроль кода валюты", "Currency code control", "Währungscode-Prüfung",
@@ -20,11 +20,11 @@ inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir
 inline constexpr Message return_after_vend{"Возврат кредита после неудачной продажи",
                                            "Returning credit after vend failure",
                                            "Guthabenrückgabe nach fehlgeschlagenem Verkauf",
-                                           "Restitution du crédit après un échec de vente"};
+                                           "Crédit rendu après un échec de vente"};
 inline constexpr Message return_after_board{"Возврат кредита после сбоя силовой платы",
                                             "Returning credit after Power board failure",
                                             "Guthabenrückgabe nach Ausfall der Leistungsplatine",
-                                            "Restitution du crédit après une panne de la carte de puissance"};
+                                            "Crédit rendu après panne de la carte de puissance"};
 inline constexpr Message do_not_return{"Не возвращать", "Do not return", "Nicht zurückgeben", "Ne pas restituer"};
 inline constexpr Message do_return{"Возвращать", "Do return", "Zurückgeben", "Restituer"};
 inline constexpr Message multivend{"Мультипродажа", "Multivend", "Mehrfachverkauf", "Multivente"};
@@ -38,7 +38,7 @@ inline constexpr Message set_product_timeout{"Время показа товар
 inline constexpr Message secs{"сек.", "secs", "Sek.", "s"};
 inline constexpr Message sec{"сек.", "sec.", "Sek.", "s"};
 inline constexpr Message set_greeting{"Задать приветствие / номер телефона:", "Set greeting / phone number:",
-                                      "Begrüßung / Telefonnummer setzen:", "Définir le message d'accueil / téléphone\u00a0:"};
+                                      "Begrüßung / Telefonnummer setzen:", "Message d'accueil / téléphone\u00a0:"};
 inline constexpr Message primary_language{"Основной язык:", "Primary language:", "Hauptsprache:", "Langue principale\u00a0:"};
 inline constexpr Message secondary_language{"Второй язык:", "Secondary language:", "Zweitsprache:",
                                             "Langue secondaire\u00a0:"};

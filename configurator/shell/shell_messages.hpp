@@ -10,7 +10,7 @@ namespace mervik::msg::shell {
 inline constexpr Message caption_error{"Ошибка", "Error", "Fehler", "Erreur"};
 inline constexpr Message caption_shell_warning{"Предупреждение", "Warning", "Warnung", "Avertissement"};
 inline constexpr Message caption_ok{"Ok", "Ok", "Ok", "Ok"};
-inline constexpr Message caption_attention{"ВНИМАНИЕ!", "ATTENTION!", "ACHTUNG!", "ATTENTION !"};
+inline constexpr Message caption_attention{"ВНИМАНИЕ!", "ATTENTION!", "ACHTUNG!", "ATTENTION\u00a0!"};
 inline constexpr Message caption_first_start{"Первый запуск программы", "The first program starting",
                                              "Erster Programmstart", "Premier démarrage du programme"};
 
@@ -21,8 +21,8 @@ inline constexpr Message menu_language{"&Язык", "&Language", "&Sprache", "&L
 inline constexpr Message menu_new_defaults{"Новый (по умолчанию)", "New (defaults)", "Neu (Standardwerte)",
                                            "Nouveau (valeurs par défaut)"};
 inline constexpr Message menu_new_empty{"Новый (пустой)", "New (empty)", "Neu (leer)", "Nouveau (vide)"};
-inline constexpr Message menu_copy{"Копирование ведущий / ведомый", "Master / Slave copy",
-                                   "Kopie Master / Slave", "Copie maître / esclave"};
+inline constexpr Message menu_copy{"Копирование настроек: ведущая → ведомая секция", "Master / Slave copy",
+                                   "Master/Slave kopieren", "Copie maître / esclave"};
 inline constexpr Message menu_open{"Открыть", "Open", "Öffnen", "Ouvrir"};
 inline constexpr Message menu_merge{"Объединить", "Merge", "Zusammenführen", "Fusionner"};
 inline constexpr Message menu_save{"Сохранить", "Save", "Speichern", "Enregistrer"};
@@ -40,29 +40,29 @@ inline constexpr Message unsaved_lose{
     "Внимание! В файле есть несохранённые изменения. Вы действительно хотите продолжить без их сохранения?",
     "Warning! There are unsaved changes in the file. Do you really want to exit without saving them?",
     "Achtung! Die Datei enthält ungespeicherte Änderungen. Möchten Sie wirklich fortfahren, ohne sie zu speichern?",
-    "Attention ! Le fichier contient des modifications non enregistrées. Voulez-vous vraiment continuer sans les enregistrer ?"};
+    "Attention\u00a0! Le fichier contient des modifications non enregistrées. Voulez-vous vraiment continuer sans les enregistrer\u00a0?"};
 inline constexpr Message unsaved_merge{
     "Внимание! В файле есть несохранённые изменения. Часть из них будет заменена данными объединяемого файла. Продолжить?",
     "Warning! There are unsaved changes in the file. Some of them will be overwritten with merging file. Do you wish to continue?",
     "Achtung! Die Datei enthält ungespeicherte Änderungen. Einige davon werden durch die zusammengeführte Datei überschrieben. Möchten Sie fortfahren?",
-    "Attention ! Le fichier contient des modifications non enregistrées. Certaines seront remplacées par le fichier fusionné. Voulez-vous continuer ?"};
+    "Attention\u00a0! Le fichier contient des modifications non enregistrées. Certaines seront remplacées par le fichier fusionné. Voulez-vous continuer\u00a0?"};
 inline constexpr Message unsaved_copy{
     "Внимание! В файле есть несохранённые изменения. Часть из них может быть заменена при копировании. Продолжить?",
     "Attention! There are unsaved changes in the file. Some of them can be overwrited with copy operation. Would you like to continue?",
     "Achtung! Die Datei enthält ungespeicherte Änderungen. Einige davon können beim Kopieren überschrieben werden. Möchten Sie fortfahren?",
-    "Attention ! Le fichier contient des modifications non enregistrées. Certaines peuvent être remplacées par la copie. Voulez-vous continuer ?"};
+    "Attention\u00a0! Le fichier contient des modifications non enregistrées. Certaines peuvent être remplacées par la copie. Voulez-vous continuer\u00a0?"};
 inline constexpr Message unsaved_exit{
     "Внимание! В файле есть несохранённые изменения. Вы уверены, что хотите закрыть программу без их сохранения?",
     "Warning! There are unsaved changes in the file. Are you sure that you want to close program without saving?",
     "Achtung! Die Datei enthält ungespeicherte Änderungen. Möchten Sie das Programm wirklich schließen, ohne zu speichern?",
-    "Attention ! Le fichier contient des modifications non enregistrées. Voulez-vous vraiment fermer le programme sans enregistrer ?"};
+    "Attention\u00a0! Le fichier contient des modifications non enregistrées. Voulez-vous vraiment fermer le programme sans enregistrer\u00a0?"};
 inline constexpr Message cannot_open_file{"Невозможно открыть файл", "Cannot open file",
                                           "Die Datei kann nicht geöffnet werden", "Impossible d'ouvrir le fichier"};
 inline constexpr Message read_failed{
     "Не удаётся прочитать файл \"%s\": %s. Файл не загружен.",
     "Cannot read the file \"%s\": %s. The file was not loaded.",
     "Die Datei \"%s\" kann nicht gelesen werden: %s. Die Datei wurde nicht geladen.",
-    "Impossible de lire le fichier « %s » : %s. Le fichier n'a pas été chargé."};
+    "Impossible de lire le fichier « %s »\u00a0: %s. Le fichier n'a pas été chargé."};
 inline constexpr Message file_loaded{"Файл успешно загружен", "File successfully loaded",
                                      "Datei erfolgreich geladen", "Fichier chargé avec succès"};
 inline constexpr Message file_merged{"Файл успешно объединён", "File successfully merged",
@@ -107,23 +107,23 @@ inline constexpr Message name_unsupported{
     "ВНИМАНИЕ! Такое имя файла не поддерживается автоматами Mervik, и файл не будет ими принят.",
     "ATTENTION! This file name in not supported by Mervik VMs and will not be accepted by VMs.",
     "ACHTUNG! Dieser Dateiname wird von Mervik-Automaten nicht unterstützt und von den Automaten nicht angenommen.",
-    "ATTENTION ! Ce nom de fichier n'est pas pris en charge par les distributeurs Mervik et ne sera pas accepté."};
+    "ATTENTION\u00a0! Ce nom de fichier n'est pas pris en charge par les distributeurs Mervik et ne sera pas accepté."};
 inline constexpr Message keep_file_name{"Не изменять имя файла", "Do not change file name", "Dateinamen nicht ändern",
                                         "Ne pas modifier le nom du fichier"};
 inline constexpr Message save_for_vm{"Сохранить для автомата:", "Save for VM:", "Für Automat speichern:",
-                                     "Enregistrer pour le distributeur :"};
+                                     "Enregistrer pour le distributeur\u00a0:"};
 inline constexpr Message save_for_all_vms{"Сохранить для всех автоматов", "Save for all VMs",
                                           "Für alle Automaten speichern", "Enregistrer pour tous les distributeurs"};
 inline constexpr Message all_vms_question{
     "Вы сохраняете файл для ВСЕХ автоматов. При этом вы решили изменить номер автомата, и он будет установлен одинаковым для всех автоматов. Продолжить сохранение?",
     "You are saving the file for ALL VMs. A the same time you choosed to change VM number and it will be set for all VMs to the same value. Do you wish to continue saving?",
     "Sie speichern die Datei für ALLE Automaten. Gleichzeitig haben Sie die Automatennummer geändert; sie wird für alle Automaten auf denselben Wert gesetzt. Möchten Sie mit dem Speichern fortfahren?",
-    "Vous enregistrez le fichier pour TOUS les distributeurs. Vous avez aussi choisi de modifier le numéro du distributeur : il sera identique pour tous les distributeurs. Voulez-vous continuer l'enregistrement ?"};
+    "Vous enregistrez le fichier pour TOUS les distributeurs. Vous avez aussi choisi de modifier le numéro du distributeur\u00a0: il sera identique pour tous les distributeurs. Voulez-vous continuer l'enregistrement\u00a0?"};
 inline constexpr Message vm_number_letters_only{
     "Номер автомата может содержать только цифры и английские буквы.",
     "VM number must contain numbers and english letters only.",
-    "Die Automatennummer darf nur Ziffern und englische Buchstaben enthalten.",
-    "Le numéro du distributeur ne doit contenir que des chiffres et des lettres anglaises."};
+    "Die Automatennummer darf nur Ziffern und lateinische Buchstaben (A–Z) enthalten.",
+    "Le numéro du distributeur ne doit contenir que des chiffres et des lettres latines (A–Z)."};
 inline constexpr Message vm_number_required{
     "При сохранении для отдельного автомата необходимо ввести номер автомата.",
     "When saving for individual VM you must type VM number.",
@@ -132,7 +132,7 @@ inline constexpr Message vm_number_required{
 inline constexpr Message file_exists{"Файл %s уже существует. Перезаписать его?",
                                      "File %s allready exists. Do you wish overwrite it?",
                                      "Die Datei %s existiert bereits. Möchten Sie sie überschreiben?",
-                                     "Le fichier %s existe déjà. Voulez-vous le remplacer ?"};
+                                     "Le fichier %s existe déjà. Voulez-vous le remplacer\u00a0?"};
 inline constexpr Message cannot_create_file{
     "Невозможно создать файл. Попробуйте другой диск или убедитесь, что файл не открыт другим приложением.",
     "Cannot create file. Please try another disk or be sure that the file is not opened with another application.",
@@ -156,7 +156,7 @@ inline constexpr Message store_first_start{
     "Не найдены настройки программы. Настроить названия растворимых продуктов для Verda?",
     "Cannot locate program settings. Do you wish setup solubles names for Verda?.",
     "Die Programmeinstellungen wurden nicht gefunden. Möchten Sie die Namen der Instantprodukte für Verda festlegen?",
-    "Paramètres du programme introuvables. Voulez-vous définir les noms des produits solubles pour Verda ?"};
+    "Paramètres du programme introuvables. Voulez-vous définir les noms des produits solubles pour Verda\u00a0?"};
 inline constexpr Message store_open_error{
     "Ошибка открытия раздела реестра. Невозможно загрузить настройки.",
     "Error opening registry key. Can not load settings.",
@@ -179,7 +179,7 @@ inline constexpr Message store_save_error{
 inline constexpr Message hotcont_title{"Названия растворимых продуктов для Verda", "Setting soluble names for Verda",
                                        "Namen der Instantprodukte für Verda festlegen",
                                        "Noms des produits solubles pour Verda"};
-inline constexpr Message hotcont_label{"Порошок %u:", "Soluble %u:", "Instantprodukt %u:", "Soluble %u :"};
+inline constexpr Message hotcont_label{"Растворимый продукт %u:", "Soluble %u:", "Instantprodukt %u:", "Produit soluble %u\u00a0:"};
 inline constexpr Message hotcont_absent{"Не задано название порошка %u.", "soluble %u name is absent.",
                                         "Der Name des Instantprodukts %u fehlt.", "Le nom du soluble %u est absent."};
 inline constexpr Message soluble_milk{"молоко", "milk", "Milch", "lait"};
@@ -190,7 +190,7 @@ inline constexpr Message soluble_numbered{"порошок %u", "soluble %u", "In
 inline constexpr Message container_numbered{"контейнер %u", "container %u", "Behälter %u", "conteneur %u"};
 
 // Master / slave copy.
-inline constexpr Message copy_title{"Копирование ведущий / ведомый", "Master / Slave copy", "Kopie Master / Slave",
+inline constexpr Message copy_title{"Копирование настроек: ведущая → ведомая секция", "Master / Slave copy", "Master/Slave kopieren",
                                     "Copie maître / esclave"};
 inline constexpr Message copy_snack{"Копировать настройки снеков", "Copy snack settings", "Snack-Einstellungen kopieren",
                                     "Copier les paramètres snack"};
@@ -205,22 +205,22 @@ inline constexpr Message list_dont_change{"-- Не изменять --", "-- Don
                                           "-- Ne pas modifier --"};
 inline constexpr Message choice_no{"Нет", "No", "Nein", "Non"};
 inline constexpr Message choice_yes{"Да", "Yes", "Ja", "Oui"};
-inline constexpr Message choice_disable{"Запретить", "Disable", "Deaktivieren", "Désactiver"};
+inline constexpr Message choice_disable{"Отключить", "Disable", "Deaktivieren", "Désactiver"};
 inline constexpr Message choice_enable{"Разрешить", "Enable", "Aktivieren", "Activer"};
 inline constexpr Message money_too_many_decimals{
     "%s: ошибка. Слишком много цифр после десятичной точки.", "%s error. Too much digits after the decimal point.",
-    "%s: Fehler. Zu viele Ziffern nach dem Dezimalpunkt.", "%s : erreur. Trop de chiffres après le point décimal."};
+    "%s: Fehler. Zu viele Ziffern nach dem Dezimalpunkt.", "%s\u00a0: erreur. Trop de chiffres après le point décimal."};
 inline constexpr Message money_second_point{
     "%s: ошибка. Можно использовать только одну десятичную точку.", "%s error. Single decimal point can be used only.",
-    "%s: Fehler. Es darf nur ein Dezimalpunkt verwendet werden.", "%s : erreur. Un seul point décimal est autorisé."};
+    "%s: Fehler. Es darf nur ein Dezimalpunkt verwendet werden.", "%s\u00a0: erreur. Un seul point décimal est autorisé."};
 inline constexpr Message money_bad_character{
     "%s: ошибка. Можно использовать только цифры и десятичную точку.",
     "%s error. Numbers and decimal point can be used only.",
     "%s: Fehler. Es dürfen nur Ziffern und der Dezimalpunkt verwendet werden.",
-    "%s : erreur. Seuls les chiffres et le point décimal sont autorisés."};
+    "%s\u00a0: erreur. Seuls les chiffres et le point décimal sont autorisés."};
 inline constexpr Message money_too_big{"%s: ошибка. Введена слишком большая сумма.", "%s error. Too big credit entered.",
                                        "%s: Fehler. Der eingegebene Betrag ist zu groß.",
-                                       "%s : erreur. Le montant saisi est trop élevé."};
+                                       "%s\u00a0: erreur. Le montant saisi est trop élevé."};
 
 inline constexpr const Message* shell_messages[] = {
     &caption_error, &caption_shell_warning, &caption_ok, &caption_attention, &caption_first_start,

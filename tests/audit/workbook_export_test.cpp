@@ -291,16 +291,16 @@ TEST(WorkbookInCalc, EverySheetArrivesWithNumbersAndCyrillic) {
   fs::remove_all(dir);
 
   const std::vector<std::string> expected = {"Автомат", "Текущие данные", "Общий аудит", "Монеты", "Купюры",
-                                             "Снек 1",  "Снек 2",         "Кофе 1",      "Кофе 2", "Виртуальные продукты",
+                                             "Снек 1",  "Снек 2",         "Кофе 1",      "Кофе 2", "Виртуальные товары",
                                              "Ошибки"};
   ASSERT_EQ(sheets.size(), expected.size());
   for (const std::string& name : expected) EXPECT_TRUE(sheets.count(name)) << name;
 
   // Counts and money as numbers (bare, unquoted) with their values; money with two decimals.
   const auto& common = sheets.at("Общий аудит");
-  const auto* paid = find_row(common, "Оплаченные продажи");
+  const auto* paid = find_row(common, "Платные продажи");
   ASSERT_NE(paid, nullptr);
-  EXPECT_EQ(*paid, (std::vector<std::string>{"\"Оплаченные продажи\"", "1028", "10.21", "1014", "10.07"}));
+  EXPECT_EQ(*paid, (std::vector<std::string>{"\"Платные продажи\"", "1028", "10.21", "1014", "10.07"}));
   const auto* to_stacker = find_row(common, "Купюр принято в стекер");  // CA304 + CA407 - CA311
   ASSERT_NE(to_stacker, nullptr);
   EXPECT_EQ((*to_stacker)[2], "12.66");
@@ -314,7 +314,7 @@ TEST(WorkbookInCalc, EverySheetArrivesWithNumbersAndCyrillic) {
   EXPECT_EQ(snack[1][4], "3");     // resettable paid vends count (PA203)
   EXPECT_EQ(snack[1][5], "0.04");  // resettable paid vends value (PA204)
   const auto& vm = sheets.at("Автомат");
-  const auto* currency = find_row(vm, "Код валюты");
+  const auto* currency = find_row(vm, "Контроль кода валюты");
   ASSERT_NE(currency, nullptr);
   EXPECT_EQ((*currency)[1], "\"1978\"");
   const auto* fw = find_row(vm, "Версия ПО монетоприёмника");
@@ -339,7 +339,7 @@ TEST(WorkbookInCalc, EverySheetArrivesWithNumbersAndCyrillic) {
   EXPECT_EQ((*snack_link)[3], "\"АКТУАЛЬНО\"");
   const auto* printer = find_row(errors, "Ошибка принтера");
   ASSERT_NE(printer, nullptr);
-  EXPECT_EQ(*printer, (std::vector<std::string>{"\"Ошибка принтера\"", "\"-НЕТ ДАННЫХ-\"", "3", "\"устарело\""}));
+  EXPECT_EQ(*printer, (std::vector<std::string>{"\"Ошибка принтера\"", "\"-НЕТ ДАННЫХ-\"", "3", "\"устранено\""}));
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(PageRules, EveryPageSpeaksTheChosenLanguage) {
   PageList coins = coins_list(data(), kFrench);
   EXPECT_EQ(coins.headers[1], "Valeur");
   EXPECT_EQ(coins.rows[1][3], "-DÉFAUT TUBE-");
-  EXPECT_EQ(events_list(data(), kGerman).rows[1], (Row{"Uhrfehler", "20 Nov 23", "-KEINE DATEN-", "veraltet"}));
+  EXPECT_EQ(events_list(data(), kGerman).rows[1], (Row{"Uhrfehler", "20 Nov 23", "-KEINE DATEN-", "behoben"}));
   EXPECT_EQ(common_list(data(), kRussian).rows[26][0], "Продажи, безнал 1");
 }
 

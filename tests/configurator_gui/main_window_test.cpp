@@ -319,7 +319,7 @@ TEST_F(GuiTest, LanguageSwitchKeepsAPageWithABadValue) {
   window->switch_language(kLangFrench);
   EXPECT_EQ(window->open_page(), page);  // kept in the old language
   EXPECT_EQ(window->tab_bar()->tabText(1).toStdString(), "Paiements");
-  EXPECT_EQ(dialogs->boxes.back().text, "Crédit max. : erreur. Un seul point décimal est autorisé.");
+  EXPECT_EQ(dialogs->boxes.back().text, "Crédit max.\u00a0: erreur. Un seul point décimal est autorisé.");
   ui_language().set(kLangEnglish);
 }
 
