@@ -127,10 +127,14 @@ QSize TabRows::minimumSizeHint() const { return {60, heightForWidth(std::max(wid
 
 void TabRows::paintEvent(QPaintEvent*) {
   QStylePainter painter(this);
-  // The selected tab last, so it is drawn over its neighbours.
+  // Row by row, the selected tab last in its row, so it is drawn over its neighbours;
+  // the rows below come after it, so its raised edge does not cover their tabs.
   std::vector<int> order(tabs_.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::stable_partition(order.begin(), order.end(), [this](int i) { return i != current_; });
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    const auto key = [this](int i) { return 2 * tabs_[static_cast<size_t>(i)].row + (i == current_ ? 1 : 0); };
+    return key(a) < key(b);
+  });
   for (int i : order) {
     const Tab& tab = tabs_[static_cast<size_t>(i)];
     QStyleOptionTab option;
