@@ -38,8 +38,8 @@ inline constexpr Message fw_checksum{"Контрольная сумма ПО:", 
 
 // The VM page.
 inline constexpr Message vm_number{"Номер автомата:", "VM number:", "Automatennummer:", "Numéro du distributeur\u00a0:"};
-inline constexpr Message decimal_point{"Десятичная точка:", "Decimal point:", "Dezimalstellen:",
-                                       "Position de la virgule\u00a0:"};
+inline constexpr Message decimal_point{"Десятичная точка:", "Decimal point:", "Nachkommastellen:",
+                                       "Nombre de décimales\u00a0:"};
 inline constexpr Message currency_code{"Контроль кода валюты:", "Currency code control:", "Währungscode-Prüfung:",
                                        "Contrôle du code devise\u00a0:"};
 inline constexpr Message snacks_number{"Число снековых секций:", "Snacks number:", "Anzahl Snack-Bereiche:",
