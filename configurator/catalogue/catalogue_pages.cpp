@@ -1,5 +1,6 @@
 #include "configurator/catalogue/catalogue_pages.hpp"
 
+#include "configurator/catalogue/combo_page.hpp"
 #include "configurator/catalogue/planogram_page.hpp"
 #include "configurator/catalogue/recipe_page.hpp"
 #include "configurator/shell/page_table.hpp"
@@ -14,10 +15,13 @@ Page* create_catalogue_page(int number, PageContext& context) {
     case kCoffee2PlanogramPage: return new PlanogramPage(number, context);
     case kCoffee1RecipesPage:
     case kCoffee2RecipesPage: return new RecipePage(number, context);
+    case kComboPage: return new ComboPage(context);
     default: return nullptr;
   }
 }
 
-bool catalogue_page_exists(int number) { return number >= kSnack1PlanogramPage && number <= kCoffee2RecipesPage; }
+bool catalogue_page_exists(int number) {
+  return (number >= kSnack1PlanogramPage && number <= kCoffee2RecipesPage) || number == kComboPage;
+}
 
 }  // namespace mervik

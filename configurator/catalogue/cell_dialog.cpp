@@ -108,35 +108,9 @@ QWidget* CellDialog::build_hook(int hook) {
       layout->addWidget(select_);
       return row;
     }
-    case kHookBestBefore: {
-      auto* box = new QGroupBox(qtext(m::best_before));
-      auto* layout = new QGridLayout(box);
-      layout->setContentsMargins(8, 4, 8, 4);
-      auto* group = new QButtonGroup(box);
-      const Message* labels[3] = {&msg::shell::dont_change, &msg::shell::choice_disable, &m::set_colon};
-      for (int i = 0; i < 3; ++i) {
-        best_before_[static_cast<size_t>(i)] = new QRadioButton(qtext(*labels[i]));
-        group->addButton(best_before_[static_cast<size_t>(i)], i);
-        layout->addWidget(best_before_[static_cast<size_t>(i)], i, 0);
-      }
-      date_ = new QDateEdit;
-      date_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-      date_->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
-      date_->setCalendarPopup(true);
-      date_->setAccessibleName(qtext(m::best_before));
-      time_ = new TimeEdit;
-      time_->setAccessibleName(qtext(m::best_before));
-      auto* when = new QHBoxLayout;
-      when->addWidget(date_);
-      when->addWidget(time_);
-      layout->addLayout(when, 2, 1);
-      auto enable = [this] {
-        date_->setEnabled(best_before_[2]->isChecked());
-        time_->setEnabled(best_before_[2]->isChecked());
-      };
-      connect(group, &QButtonGroup::idToggled, this, enable);
-      return box;
-    }
+    case kHookBestBefore:
+      best_before_ = new BestBeforeBox;
+      return best_before_;
     case kHookIconNames: {
       if (!dictionaries().icons) return nullptr;
       icon_names_ = new QComboBox;
@@ -160,43 +134,8 @@ QWidget* CellDialog::build_hook(int hook) {
     case kHookPeriods2:
     case kHookPeriods3: {
       const auto k = static_cast<unsigned>(hook - kHookPeriods0);
-      auto* w = new QWidget;
-      auto* grid = new QGridLayout(w);
-      grid->setContentsMargins(0, 0, 0, 0);
-      grid->setHorizontalSpacing(4);
-      grid->setVerticalSpacing(2);
-      for (unsigned kind = 0; kind < 2; ++kind) {
-        const unsigned slot = 2 * k + kind;
-        auto* label = new QLabel(qtext(kind == 0 ? m::discounts : m::blockings));
-        period_texts_[slot] = new QLineEdit;
-        period_texts_[slot]->setReadOnly(true);
-        period_texts_[slot]->setMinimumWidth(180);
-        label->setBuddy(period_texts_[slot]);
-        period_texts_[slot]->setAccessibleName(label->text());
-        period_buttons_[slot] = new QPushButton(qtext(m::choose_period));
-        period_buttons_[slot]->setAccessibleName(label->text());
-        period_buttons_[slot]->setFixedWidth(32);
-        clear_buttons_[slot] = new QPushButton(qtext(m::clear_period));
-        clear_buttons_[slot]->setAccessibleName(label->text() + QStringLiteral(": C"));
-        clear_buttons_[slot]->setFixedWidth(32);
-        connect(period_buttons_[slot], &QPushButton::clicked, this, [this, slot] {
-          if (choose_period && choose_period(periods_, slot)) show_periods();
-        });
-        connect(clear_buttons_[slot], &QPushButton::clicked, this, [this, slot] {
-          periods_[slot] = {};
-          show_periods();
-        });
-        grid->addWidget(label, static_cast<int>(2 * kind), 0, 1, 3);
-        grid->addWidget(period_texts_[slot], static_cast<int>(2 * kind + 1), 0);
-        grid->addWidget(period_buttons_[slot], static_cast<int>(2 * kind + 1), 1);
-        grid->addWidget(clear_buttons_[slot], static_cast<int>(2 * kind + 1), 2);
-      }
-      auto* after = new QLabel(qtext(m::price_after));
-      price_after_[k] = new QLabel;
-      price_after_[k]->setAccessibleName(after->text());
-      grid->addWidget(after, 4, 0);
-      grid->addWidget(price_after_[k], 4, 1, 1, 2);
-      return w;
+      prices_[k] = new PricePeriods(k, periods_, setup_.document.time.time_ranges, choose_period);
+      return prices_[k];
     }
     default: return nullptr;
   }
@@ -204,27 +143,17 @@ QWidget* CellDialog::build_hook(int hook) {
 
 void CellDialog::show_hook(int hook) {
   switch (hook) {
-    case kHookBestBefore: {
-      const int choice = form_.end_choice == kEndDateDisable ? 1 : form_.end_choice == kEndDateSet ? 2 : 0;
-      best_before_[static_cast<size_t>(choice)]->setChecked(true);
-      date_->setEnabled(choice == 2);
-      time_->setEnabled(choice == 2);
-      if (choice == 2 && valid_best_before(form_.end_date, form_.end_time)) {
-        date_->setDate(QDate(2000 + static_cast<int>(form_.end_date / 10000), static_cast<int>(form_.end_date / 100 % 100),
-                             static_cast<int>(form_.end_date % 100)));
-        time_->set_hhmmss(form_.end_time);
-      } else {
-        date_->setDate(QDate::currentDate());
-      }
-      break;
-    }
+    case kHookBestBefore: best_before_->show_form(form_); break;
     case kHookIconNames:
       if (icon_names_) {
         const int at = form_.icon <= 0xFFFF ? icon_names_->findData(static_cast<int>(form_.icon)) : -1;
         icon_names_->setCurrentIndex(at > 0 ? at : 0);
       }
       break;
-    case kHookPeriods0: show_periods(); break;
+    case kHookPeriods0:
+    case kHookPeriods1:
+    case kHookPeriods2:
+    case kHookPeriods3: prices_[static_cast<size_t>(hook - kHookPeriods0)]->show_periods(); break;
     default: break;
   }
 }
@@ -239,21 +168,9 @@ bool CellDialog::store_hook(int hook) {
       }
       return true;
     case kHookBestBefore:
-      if (best_before_[0]->isChecked()) {
-        form_.end_choice = kFormDontChange8;
-      } else if (best_before_[1]->isChecked()) {
-        form_.end_choice = kEndDateDisable;
-        form_.end_date = form_.end_time = 0;
-      } else {
-        const QDate d = date_->date();
-        const uint32_t date = static_cast<uint32_t>((d.year() % 100) * 10000 + d.month() * 100 + d.day());
-        if (!d.isValid() || d.year() < 2000 || d.year() > 2099 || !valid_best_before(date, time_->hhmmss())) {
-          show_error(m::incorrect_best_before);
-          return false;
-        }
-        form_.end_choice = kEndDateSet;
-        form_.end_date = date;
-        form_.end_time = time_->hhmmss();
+      if (!best_before_->store_form(form_)) {
+        show_error(m::incorrect_best_before);
+        return false;
       }
       return true;
     case kHookIconCheck:
@@ -275,34 +192,12 @@ bool CellDialog::store_hook(int hook) {
   }
 }
 
-void CellDialog::show_periods() {
-  for (unsigned slot = 0; slot < 8; ++slot)
-    if (period_texts_[slot])
-      period_texts_[slot]->setText(QString::fromStdString(
-          describe_period(periods_[slot], setup_.document.time.time_ranges, ui_language().language_index)));
-}
-
 void CellDialog::update_prices_after() {
-  for (unsigned k = 0; k < 4; ++k) {
-    if (!price_after_[k]) continue;
-    RowEditor* price = panel_->editor(QString::fromLatin1(kPriceFields[k]));
-    RowEditor* discount = panel_->editor(QString::fromLatin1(kDiscountFields[k]));
-    QString shown;
-    if (price && price->state().checked) {
-      MoneyResult p = parse_money(utf16_to_utf8(price->state().texts[0]), setup_.money_decimals);
-      if (p.ok()) {
-        uint32_t after = p.value;
-        if (discount && discount->state().checked) {
-          const QString percent = qstring16(discount->state().texts[0]);
-          bool ok = false;
-          const int d = percent.trimmed().toInt(&ok);
-          if (ok && d >= 0 && d <= 200) after = price_after_discount(p.value, static_cast<unsigned>(d));
-        }
-        shown = QString::fromStdString(format_money(after, setup_.money_decimals));
-      }
-    }
-    price_after_[k]->setText(shown);
-  }
+  for (unsigned k = 0; k < 4; ++k)
+    if (prices_[k])
+      prices_[k]->price_after()->setText(price_after_text(panel_->editor(QString::fromLatin1(kPriceFields[k])),
+                                                          panel_->editor(QString::fromLatin1(kDiscountFields[k])),
+                                                          setup_.money_decimals));
 }
 
 // While "Article ID" is on "Set:", a number the product dictionary knows names the cell.

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "configurator/catalogue/cell_form.hpp"
+#include "configurator/catalogue/cell_widgets.hpp"
 #include "configurator/catalogue/planogram.hpp"
 #include "configurator/pages/day_zone_dialog.hpp"
 
@@ -46,23 +47,22 @@ class CellDialog : public QDialog {
   FormPanel* panel() const { return panel_; }
   CellNumberSpin* cell_number() const { return cell_number_; }
   QPushButton* select_button() const { return select_; }
-  QRadioButton* best_before_button(int index) const { return best_before_[static_cast<size_t>(index)]; }
-  QDateEdit* best_before_date() const { return date_; }
-  TimeEdit* best_before_time() const { return time_; }
+  QRadioButton* best_before_button(int index) const { return best_before_->button(index); }
+  QDateEdit* best_before_date() const { return best_before_->date(); }
+  TimeEdit* best_before_time() const { return best_before_->time(); }
   QComboBox* icon_names() const { return icon_names_; }
-  QLineEdit* period_text(unsigned slot) const { return period_texts_[slot]; }
-  QPushButton* period_button(unsigned slot) const { return period_buttons_[slot]; }
-  QPushButton* clear_button(unsigned slot) const { return clear_buttons_[slot]; }
-  QLabel* price_after(unsigned list) const { return price_after_[list]; }
+  QLineEdit* period_text(unsigned slot) const { return prices_[slot / 2]->text(slot % 2); }
+  QPushButton* period_button(unsigned slot) const { return prices_[slot / 2]->choose_button(slot % 2); }
+  QPushButton* clear_button(unsigned slot) const { return prices_[slot / 2]->clear_button(slot % 2); }
+  QLabel* price_after(unsigned list) const { return prices_[list]->price_after(); }
 
   // How a period is chosen; the day-zone dialog unless a test puts its own here.
-  std::function<bool(PeriodSlots& periods, unsigned slot)> choose_period;
+  ChoosePeriod choose_period;
 
  private:
   QWidget* build_hook(int hook);
   void show_hook(int hook);
   bool store_hook(int hook);
-  void show_periods();
   void update_prices_after();
   void fill_name_from_article();
   void pick_product();
@@ -78,14 +78,9 @@ class CellDialog : public QDialog {
   FormPanel* panel_ = nullptr;
   CellNumberSpin* cell_number_ = nullptr;
   QPushButton* select_ = nullptr;
-  std::array<QRadioButton*, 3> best_before_{};
-  QDateEdit* date_ = nullptr;
-  TimeEdit* time_ = nullptr;
+  BestBeforeBox* best_before_ = nullptr;
   QComboBox* icon_names_ = nullptr;
-  std::array<QLineEdit*, 8> period_texts_{};
-  std::array<QPushButton*, 8> period_buttons_{};
-  std::array<QPushButton*, 8> clear_buttons_{};
-  std::array<QLabel*, 4> price_after_{};
+  std::array<PricePeriods*, 4> prices_{};
 };
 
 // Whether the screen is wide enough for PRODDIALOG_HORIZ.

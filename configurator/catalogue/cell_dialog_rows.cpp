@@ -27,7 +27,9 @@ constexpr Item kTaxItems[] = {dont_change_item(m::tax_dont_change, 0), pick(m::t
 // Storing order: cell, name, best before date, icon, article, priority, lift, prices.
 enum Step : uint8_t { kCell = 1, kName, kDate, kIcon, kArticle, kPriority, kLift, kPrices, kRest };
 
-void add_price_list(std::vector<Row>& rows, unsigned k) {
+}  // namespace
+
+void add_price_list_rows(std::vector<Row>& rows, unsigned k) {
   static constexpr const Message* kTitles[] = {&m::cash, &m::card1, &m::card2, &m::card3};
   static constexpr const Message* kNames[] = {&m::cash_price, &m::card1_price, &m::card2_price, &m::card3_price};
   static constexpr const Message* kErrors[] = {&m::incorrect_cash_discount, &m::incorrect_card1_discount,
@@ -47,6 +49,8 @@ void add_price_list(std::vector<Row>& rows, unsigned k) {
   rows.push_back(hook(kHookPeriods0 + static_cast<int>(k)).at_step(kPrices));
   rows.push_back(box_end());
 }
+
+namespace {
 
 std::vector<Row> make_rows(bool snack, bool wide) {
   // Narrow (PRODDIALOG): the cell | its options and cash, card 1 | cards 2 and 3.
@@ -83,11 +87,11 @@ std::vector<Row> make_rows(bool snack, bool wide) {
     rows.push_back(choice(m::lift_usage, CELL_BOUND(lift_usage, "lift_usage"), kLiftUsageItems).at_step(kLift));
   }
   if (wide) rows.push_back(column());
-  add_price_list(rows, 0);
-  add_price_list(rows, 1);
+  add_price_list_rows(rows, 0);
+  add_price_list_rows(rows, 1);
   rows.push_back(column());
-  add_price_list(rows, 2);
-  add_price_list(rows, 3);
+  add_price_list_rows(rows, 2);
+  add_price_list_rows(rows, 3);
   return rows;
 }
 

@@ -3,6 +3,7 @@
 // one (PRODDIALOG_HORIZ), each for snack sections (with the lift groups) and coffee
 // sections. The steps that are not a plain row are hooks of the dialog.
 #include <span>
+#include <vector>
 
 #include "configurator/shell/page_rows.hpp"
 
@@ -22,5 +23,9 @@ enum CellHook : int {
 };
 
 std::span<const form::Row> cell_dialog_rows(bool snack, bool wide);
+
+// The rows of price list 0..3 (its box, price, discount and periods hook) over a
+// structure that begins with a CellForm.
+void add_price_list_rows(std::vector<form::Row>& rows, unsigned list);
 
 }  // namespace mervik

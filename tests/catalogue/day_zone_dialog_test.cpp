@@ -77,10 +77,18 @@ TEST_F(DayZoneDialogTest, OkStoresTheBoxesAndCancelKeepsTheSlot) {
 
 TEST_F(DayZoneDialogTest, EveryBoxHasItsLabel) {
   PeriodSlots periods{};
-  DayZoneDialog dialog(periods[0], 0, kRanges);
-  for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) EXPECT_FALSE(box->accessibleName().isEmpty());
-  dialog.resize(dialog.sizeHint());
-  dialog.grab().save(QString(MERVIK_SCREENSHOT_DIR) + "/dayzone_en.png");
+  periods[0] = {0x70, 0x3E};
+  periods[1] = {0x01, 0x41};
+  for (uint16_t lang : {kLangEnglish, kLangRussian}) {
+    ui_language().set(lang);
+    for (unsigned slot : {0u, 1u}) {
+      DayZoneDialog dialog(periods[slot], slot, kRanges);
+      for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) EXPECT_FALSE(box->accessibleName().isEmpty());
+      dialog.resize(dialog.sizeHint());
+      const QString name = QStringLiteral("/dayzone_%1_%2.png").arg(lang == kLangEnglish ? "en" : "ru").arg(slot);
+      EXPECT_TRUE(dialog.grab().save(QString(MERVIK_SCREENSHOT_DIR) + name));
+    }
+  }
 }
 
 }  // namespace
