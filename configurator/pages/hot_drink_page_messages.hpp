@@ -8,7 +8,7 @@ namespace mervik::msg::hot_pages {
 // Shared by several pages.
 inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir\u00a0:"};
 inline constexpr Message minutes{"мин.", "minutes", "Minuten", "minutes"};
-inline constexpr Message tenth_seconds{"x 0,1 сек.", "x 0.1 sec.", "x 0,1 Sek.", "x 0,1 s"};
+inline constexpr Message tenth_seconds{"x 0,1\u00a0сек.", "x 0.1 sec.", "x 0,1\u00a0Sek.", "x 0,1\u00a0s"};
 inline constexpr Message ml{"мл", "ml", "ml", "ml"};
 inline constexpr Message not_installed{"Не установлен", "Not installed", "Nicht eingebaut", "Non installé"};
 inline constexpr Message installed{"Установлен", "Installed", "Eingebaut", "Installé"};
@@ -151,7 +151,7 @@ inline constexpr Message set_cooling_off_time{"Задать время откл�
 inline constexpr Message set_cooling_water{"Задать количество воды для охлаждения:", "Set water quantity for cooling:",
                                            "Wassermenge zum Kühlen setzen:",
                                            "Définir la quantité d'eau de refroidissement\u00a0:"};
-inline constexpr Message hundred_ms{"x 100 мс", "100 ms", "x 100 ms", "x 100 ms"};
+inline constexpr Message hundred_ms{"x 100\u00a0мс", "100 ms", "x 100\u00a0ms", "x 100\u00a0ms"};
 inline constexpr Message precooling_after_cold{"Предохлаждение после холодных напитков", "Precooling after cold products",
                                                "Vorkühlen nach kalten Getränken",
                                                "Prérefroidissement après boissons froides"};

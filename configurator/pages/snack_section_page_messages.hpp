@@ -48,7 +48,7 @@ inline constexpr Message secs{"сек.", "secs", "Sek.", "s"};
 inline constexpr Message by_fishing{"При выуживании:", "By fishing:", "Bei Angelversuch:", "En cas de pêche\u00a0:"};
 inline constexpr Message by_tilt{"При наклоне:", "By tilt:", "Bei Neigung:", "En cas d'inclinaison\u00a0:"};
 inline constexpr Message door_lock{"Замок двери", "Door lock system", "Türverriegelung", "Verrouillage de porte"};
-inline constexpr Message set_pickup_timeout{"Задать время ожидания выемки продукта:", "Set product pick up timeout:",
+inline constexpr Message set_pickup_timeout{"Задать время ожидания выемки товара:", "Set product pick up timeout:",
                                             "Entnahmezeit des Produkts setzen:",
                                             "Définir le délai de retrait du produit\u00a0:"};
 inline constexpr Message sensor1_control{"Контроль темп. датчика 1 (только события)",
@@ -165,11 +165,11 @@ inline constexpr Message sensor3_min_above_max{"Мин. температура �
                                                "Sensor 3 min. temperature is more than max.",
                                                "Die min. Temperatur von Sensor 3 liegt über der max.",
                                                "La température min. du capteur 3 dépasse la max."};
-inline constexpr Message incorrect_pickup_minutes{"Неверные минуты ожидания выемки продукта.",
+inline constexpr Message incorrect_pickup_minutes{"Неверные минуты ожидания выемки товара.",
                                                   "Incorrect product pick up minutes.",
                                                   "Falsche Minuten der Entnahmezeit.",
                                                   "Minutes du délai de retrait incorrectes."};
-inline constexpr Message incorrect_pickup_seconds{"Неверные секунды ожидания выемки продукта.",
+inline constexpr Message incorrect_pickup_seconds{"Неверные секунды ожидания выемки товара.",
                                                   "Incorrect product pick up seconds.",
                                                   "Falsche Sekunden der Entnahmezeit.",
                                                   "Secondes du délai de retrait incorrectes."};
