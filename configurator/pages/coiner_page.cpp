@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "configurator/pages/payment_page_messages.hpp"
 #include "configurator/pages/payment_page_rows.hpp"
@@ -22,10 +23,10 @@ using payment_form::ChangerType;
 
 namespace {
 
-// A titled group of radio buttons side by side; the buttons' ids are their indexes.
-QGroupBox* radio_group(const Message& title, const QString& name, std::initializer_list<const Message*> labels,
+// A group of radio buttons side by side, titled or not; the buttons' ids are their indexes.
+QGroupBox* radio_group(const Message* title, const QString& name, std::initializer_list<const Message*> labels,
                        QButtonGroup*& group, QObject* owner) {
-  auto* box = new QGroupBox(qtext(title));
+  auto* box = new QGroupBox(title ? qtext(*title) : QString());
   box->setObjectName(name);
   auto* line = new QHBoxLayout(box);
   line->setContentsMargins(8, 4, 8, 4);
@@ -64,17 +65,15 @@ QWidget* CoinerPage::build_type() {
   auto* column = new QVBoxLayout(w);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(4);
-  column->addWidget(radio_group(m::coin_changer_type, "parallel_changer",
+  column->addWidget(radio_group(&m::coin_changer_type, "parallel_changer",
                                 {&msg::shell::dont_change, &m::mdb_executive, &m::parallel, &m::binary}, type_, this));
   auto* options = new QHBoxLayout;
   options->setContentsMargins(0, 0, 0, 0);
-  // The two pairs have no title of their own: each names its choice.
-  QGroupBox* protocol = radio_group(m::coin_changer_type, "german_protocol", {&m::italian_protocol, &m::german_protocol},
+  // The two pairs have no title of their own: each button names its choice.
+  QGroupBox* protocol = radio_group(nullptr, "german_protocol", {&m::italian_protocol, &m::german_protocol},
                                     protocol_, this);
-  QGroupBox* inhibit = radio_group(m::coin_changer_type, "inverted_inhibit",
-                                   {&m::normal_inhibit, &m::inverted_inhibit}, inhibit_, this);
-  protocol->setTitle({});
-  inhibit->setTitle({});
+  QGroupBox* inhibit = radio_group(nullptr, "inverted_inhibit", {&m::normal_inhibit, &m::inverted_inhibit},
+                                   inhibit_, this);
   options->addWidget(protocol);
   options->addWidget(inhibit);
   options->addStretch();
