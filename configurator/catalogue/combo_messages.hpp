@@ -5,7 +5,7 @@
 namespace mervik::msg::combo {
 
 inline constexpr Message number{"Номер комбо-продукта:", "Combo-product number:", "Kombiprodukt Nummer:",
-                                "Numéro du produit combiné :"};
+                                "Numéro du produit combiné\u00a0:"};
 inline constexpr Message enable{"Разрешение комбо-продукта", "Combo-product enable", "Kombiprodukt aktivieren",
                                 "Activation du produit combiné"};
 inline constexpr Message coffee_button{"Кнопка кофейной клавиатуры", "Coffee keyboard button",

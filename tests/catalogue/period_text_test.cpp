@@ -30,7 +30,7 @@ TEST(PeriodText, DescribesZonesAndDays) {
       {{0x70, kMoFr}, nullptr, kEnglish, "mo-fr; zones: 1-3"},
       {{0x30, 0}, nullptr, kEnglish, "zones: 2, 3"},
       {{0x30, 0}, kNoRanges, kEnglish, "zones: 2, 3"},          // "don't change" times: by number
-      {{0x30, 0}, kNoRanges, kFrench, "zones : 2, 3"},
+      {{0x30, 0}, kNoRanges, kFrench, "zones\u00a0: 2, 3"},
       {{0x74, 0}, nullptr, kEnglish, "zones: 1-3, 5"},
       {{0x41, 0}, kRanges, kEnglish, "0:00.00-8:00.00, 22:00.00-24:00.00"},
       {{0x08, 0x7F}, kRanges, kEnglish, "14:00.00-18:00.00"},  // every day: no day part
