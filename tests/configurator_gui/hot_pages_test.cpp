@@ -522,8 +522,9 @@ TEST_F(SectionPagesTest, PicturesAtTheDefaultSize) {
       const std::string name = "section_page_" + std::to_string(form->pages[1]) + language.suffix;
       EXPECT_TRUE(window->grab().save(QString::fromStdString(std::string(MERVIK_SCREENSHOT_DIR) + "/" + name + ".png")));
       // French and Russian run a few pixels wider on the largest pages; they scroll.
-      if (langid == kLangEnglish || langid == kLangGerman)
+      if (langid == kLangEnglish || langid == kLangGerman) {
         EXPECT_FALSE(window->page_area()->horizontalScrollBar()->isVisible()) << name;
+      }
     }
     window->state().modified = false;
     window.reset();
