@@ -20,54 +20,15 @@
 #include "configurator/shell/number_spin.hpp"
 #include "configurator/shell/time_edit.hpp"
 #include "gui_fixture.hpp"
+#include "page_test_support.hpp"
 #include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
 
-class CommunicationPagesTest : public GuiTest {
+class CommunicationPagesTest : public PageTest {
  protected:
-  RowPage& open(int number) {
-    if (!window) make_window();
-    click_tab(number);
-    auto* page = dynamic_cast<RowPage*>(window->open_page());
-    EXPECT_NE(page, nullptr) << number;
-    page->reload();
-    window->state().modified = false;
-    dialogs->boxes.clear();
-    return *page;
-  }
-  bool leave() {
-    window->state().modified = true;
-    return window->open_page()->commit();
-  }
-  SettingsRecord& doc() { return window->document(); }
   CommunicationSettings& comm() { return doc().communication; }
-  // The elements of the written line of a record (subtype given as "LAN*4"), or none.
-  std::vector<std::string> written(const std::string& record) {
-    for (const std::string& line : lines_of(write_to_string(doc()))) {
-      const size_t at = line.find("*" + record);
-      if (at == std::string::npos || line.rfind("MC5*", 0) != 0) continue;
-      const size_t end = at + 1 + record.size();
-      if (end != line.size() && line[end] != '*') continue;
-      std::vector<std::string> parts;
-      size_t start = 0;
-      for (size_t star; (star = line.find('*', start)) != std::string::npos; start = star + 1)
-        parts.push_back(line.substr(start, star - start));
-      parts.push_back(line.substr(start));
-      return parts;
-    }
-    return {};
-  }
-  void expect_refused(const std::string& text, BoxIcon icon, int page) {
-    EXPECT_FALSE(leave());
-    ASSERT_FALSE(dialogs->boxes.empty());
-    EXPECT_EQ(dialogs->boxes.back().caption, "Error");
-    EXPECT_EQ(dialogs->boxes.back().text, text);
-    EXPECT_EQ(dialogs->boxes.back().icon, icon);
-    EXPECT_EQ(selected_tab_page(), page);
-    EXPECT_EQ(window->open_page_number(), page);
-  }
 };
 
 TEST_F(CommunicationPagesTest, MessageTablesAreComplete) {

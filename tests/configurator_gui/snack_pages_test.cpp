@@ -14,6 +14,7 @@
 #include "configurator/pages/snack_section_page_rows.hpp"
 #include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
+#include "page_test_support.hpp"
 #include "message_table_check.hpp"
 
 namespace mervik::test {
@@ -21,23 +22,6 @@ namespace {
 
 using form::Kind;
 
-// The elements after the section number of a record's line for that section (element
-// MC50k at index k - 4), or nothing when the file has no such line.
-std::optional<std::vector<std::string>> record_elements(const std::string& file, const std::string& name,
-                                                        unsigned section) {
-  for (const std::string& line : lines_of(file)) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t star = line.find('*'); star != std::string::npos; star = line.find('*', start)) {
-      parts.push_back(line.substr(start, star - start));
-      start = star + 1;
-    }
-    parts.push_back(line.substr(start));
-    if (parts.size() >= 4 && parts[0] == "MC5" && parts[2] == name && parts[3] == std::to_string(section))
-      return std::vector<std::string>(parts.begin() + 4, parts.end());
-  }
-  return std::nullopt;
-}
 
 class SnackPagesTest : public GuiTest {
  protected:
