@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-charts-dev qt6-translations-l10n
   xvfb xauth
   libreoffice-calc-nogui
   tzdata shared-mime-info desktop-file-utils
