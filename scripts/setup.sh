@@ -10,7 +10,7 @@ packages=(
   libexpat1-dev
   qt6-base-dev qt6-charts-dev qt6-translations-l10n
   xvfb xauth
-  libreoffice-calc-nogui
+  libreoffice-calc-nogui python3-jsonschema
   tzdata shared-mime-info desktop-file-utils
   fonts-dejavu-core
 )
