@@ -169,6 +169,11 @@ bool parse_price_end_date(LoadContext& ctx) {
   return true;
 }
 
+bool block_all_week(const PriceRule& rule) {
+  const unsigned zones = rule.block_zones & 0x7F, days = rule.block_days & 0x7F;
+  return (zones == 0x7F && (days == 0 || days == 0x7F)) || (zones == 0 && days == 0x7F);
+}
+
 constexpr PriceRule kBlockedRule{100, 0, 0, 0x7F, 0x7F};
 
 bool parse_price_conf(LoadContext& ctx) {
@@ -226,7 +231,10 @@ bool parse_price_conf(LoadContext& ctx) {
     if (!ctx.ask(msg::priceconf_insufficient, args)) return false;
     rule_ok = false;
   }
-  if (blocked) {
+  // "B" alone means blocked all week. When the five values read already block all
+  // week (the writer adds "B" to such a rule), they are kept: the discount the user
+  // set for the time the product is unblocked again is not lost on the way.
+  if (blocked && !(rule_ok && discount_given && block_all_week(rule))) {
     rule = kBlockedRule;
     rule_ok = true;
   }
@@ -246,11 +254,6 @@ constexpr RecordHandler kHandlers[] = {
     {"PRICEENDDATE", parse_price_end_date},
     {"PRICECONF", parse_price_conf},
 };
-
-bool block_all_week(const PriceRule& rule) {
-  const unsigned zones = rule.block_zones & 0x7F, days = rule.block_days & 0x7F;
-  return (zones == 0x7F && (days == 0 || days == 0x7F)) || (zones == 0 && days == 0x7F);
-}
 
 }  // namespace
 

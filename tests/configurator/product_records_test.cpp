@@ -168,12 +168,13 @@ TEST(ProductRecords, PriceConf) {
   EXPECT_EQ(c.price_rules[0].discount, 80);
   EXPECT_EQ(c.price_rules[0].discount_zones, 0x41);
   EXPECT_EQ(c.price_rules[0].discount_days, 0x3E);
-  for (unsigned k : {1u, 2u}) {
-    EXPECT_EQ(c.price_rules[k].discount, 100);
-    EXPECT_EQ(c.price_rules[k].block_zones, 0x7F);
-    EXPECT_EQ(c.price_rules[k].block_days, 0x7F);
-    EXPECT_EQ(c.price_rules[k].discount_zones, 0);
-  }
+  // "B" after sets that already block all week keeps them; "B" alone is the full block.
+  EXPECT_EQ(c.price_rules[1].block_zones, 0x7F);
+  EXPECT_EQ(c.price_rules[1].block_days, 0);
+  EXPECT_EQ(c.price_rules[2].discount, 100);
+  EXPECT_EQ(c.price_rules[2].block_zones, 0x7F);
+  EXPECT_EQ(c.price_rules[2].block_days, 0x7F);
+  EXPECT_EQ(c.price_rules[2].discount_zones, 0);
   EXPECT_EQ(c.present, kCellPresent);
   EXPECT_EQ(snack(r, 0, 0x11).price_flags, 0);
   EXPECT_EQ(prompter.texts(), (std::vector<std::string>{
@@ -186,6 +187,42 @@ TEST(ProductRecords, PriceConf) {
                                   "Insufficient product data SNACK1 11 in the discounts / surcharges record (MC5-PRICECONF). Would you like to continue loading?",
                                   "Incorrect blocking product option SNACK1 11 in the discounts / surcharges record (MC510-PRICECONF). Would you like to continue loading?",
                               }));
+}
+
+// A product blocked all week in a price list keeps its discount through a save and a
+// load, whichever of the three "always" forms its blocking period has; "B" over sets
+// that do not block all week still blocks it all week.
+TEST(ProductRecords, PriceConfBlockedAllWeekKeepsItsDiscount) {
+  const struct {
+    uint8_t block_zones, block_days;
+  } always[] = {{0x7F, 0}, {0x7F, 0x7F}, {0, 0x7F}};
+  for (const auto& a : always) {
+    SettingsRecord written = empty_record();
+    ProductCell& cell = written.products.combo_cells[0];  // always written
+    cell.present = kCellPresent;
+    cell.price_flags = kPriceRuleGiven0 << 1;
+    cell.price_rules[1] = {80, 0x41, 0x3E, a.block_zones, a.block_days};
+    const std::string text = test::write_to_string(written);
+    EXPECT_NE(text.find("*B\r\n"), std::string::npos);
+    ScriptedPrompter prompter;
+    SettingsRecord read = empty_record();
+    ASSERT_TRUE(test::load_text(text, prompter, read));
+    EXPECT_TRUE(prompter.asked().empty());
+    const PriceRule& rule = read.products.combo_cells[0].price_rules[1];
+    EXPECT_EQ(rule.discount, 80);
+    EXPECT_EQ(rule.discount_zones, 0x41);
+    EXPECT_EQ(rule.discount_days, 0x3E);
+    EXPECT_EQ(rule.block_zones, a.block_zones);
+    EXPECT_EQ(rule.block_days, a.block_days);
+    EXPECT_EQ(test::write_to_string(read), text);
+  }
+  ScriptedPrompter prompter;
+  SettingsRecord r{};
+  ASSERT_TRUE(load_lines({"MC5*0*PRICECONF*10*0*80*1000001*0111110*0000001*0000000*B"}, prompter, r));
+  const PriceRule& rule = snack(r, 0, 0x10).price_rules[0];
+  EXPECT_EQ(rule.discount, 100);
+  EXPECT_EQ(rule.block_zones, 0x7F);
+  EXPECT_EQ(rule.block_days, 0x7F);
 }
 
 TEST(ProductRecords, Lift) {
