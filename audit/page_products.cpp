@@ -5,6 +5,7 @@
 #include "audit/page_cells.hpp"
 #include "audit/page_messages.hpp"
 #include "audit/page_texts.hpp"
+#include "audit/product_counters.hpp"
 
 namespace mervik {
 
@@ -29,7 +30,9 @@ struct ProductColumn {
 
 using namespace product;
 const ProductColumn kCounterColumns[] = {
-    {&m::col_paid_vends, PA203, PA204, PA201, PA202}, {&m::col_discounts, PA207, PA208, PA205, PA206},
+    {&m::col_paid_vends, kPaidVendSlots.res_count, kPaidVendSlots.res_value, kPaidVendSlots.tot_count,
+     kPaidVendSlots.tot_value},
+    {&m::col_discounts, PA207, PA208, PA205, PA206},
     {&m::col_surcharges, PA211, PA212, PA209, PA210}, {&m::col_tests, PA303, PA304, PA301, PA302},
     {&m::col_free, PA403, PA404, PA401, PA402},       {&m::col_mixed_cash, PA803, PA804, PA801, PA802},
 };
@@ -42,7 +45,9 @@ std::string price_cell(const Counters<price::kCount>& block, uint8_t decimal_poi
   return block.has(price::Price) ? format_money(block.value[price::Price], decimal_point) : std::string("-");
 }
 
-// The products of a page and how each one's cell is numbered.
+}  // namespace
+
+// The products of a page, indexed as the file numbers them.
 std::span<const ProductEntry> section_products(const AuditData& d, AuditPage page) {
   switch (page) {
     case AuditPage::Snack1: return d.snack[0];
@@ -54,20 +59,21 @@ std::span<const ProductEntry> section_products(const AuditData& d, AuditPage pag
   }
 }
 
-constexpr size_t kTerminal = 4;  // T among the virtual products
-
-std::string cell_name(AuditPage page, size_t index) {
+std::string product_cell_name(AuditPage page, size_t index) {
   char buffer[8];
   if (page == AuditPage::Snack1 || page == AuditPage::Snack2)
     std::snprintf(buffer, sizeof buffer, "%X", static_cast<unsigned>(index + 16));
   else if (page == AuditPage::Virtual)
-    return index == kTerminal ? "T" : std::to_string(99 - index);  // B1 to B4 are 99 to 96
+    return index == kTerminalIndex ? "T" : std::to_string(99 - index);  // B1 to B4 are 99 to 96
   else
     std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(index + 1));
   return buffer;
 }
 
-}  // namespace
+std::string product_name(const ProductEntry& p, AuditPage page, size_t index, uint8_t lang) {
+  if (page == AuditPage::Virtual && index == kTerminalIndex) return text(msg::audit_terminal, lang);
+  return wide_text(p.name);
+}
 
 PageList products_list(const AuditData& d, AuditPage page, ProductFilter filter, uint8_t lang) {
   PageList list;
@@ -87,22 +93,21 @@ PageList products_list(const AuditData& d, AuditPage page, ProductFilter filter,
     const ProductEntry& p = products[i];
     if (p.status == kProductUndefined) continue;
     bool blocked = p.status == kProductBlocked;
-    bool terminal = page == AuditPage::Virtual && i == kTerminal;
-    std::string name = terminal ? text(msg::audit_terminal, lang) : wide_text(p.name);
+    std::string name = product_name(p, page, i, lang);
     if (blocked && !filter.show_blocked) continue;
     if (name.empty() && !filter.show_unnamed) continue;
 
     std::vector<std::string> row;
     row.reserve(list.headers.size());
-    row.push_back(cell_name(page, i));
+    row.push_back(product_cell_name(page, i));
     row.push_back(name.empty() ? no_data(lang) : name);
     row.push_back(text(blocked ? msg::audit_status_blocked : msg::audit_status_ok, lang));
     row.push_back(format_audit_date(p.counts.has(PA501), p.counts.value[PA501], p.counts.has(PA502),
                                     p.counts.value[PA502], lang));
     for (const ProductColumn& c : kCounterColumns)
       row.push_back(counter_cell(p.counts, c.res_count, c.res_value, c.tot_count, c.tot_value, d.decimal_point));
-    row.push_back(price_cell(p.blocks[0], d.decimal_point));
-    row.push_back(block_cell(p.blocks[0], d.decimal_point));
+    row.push_back(price_cell(p.blocks[kCashPriceBlock], d.decimal_point));
+    row.push_back(block_cell(p.blocks[kCashPriceBlock], d.decimal_point));
     for (size_t group = 1; group <= 3; ++group) {
       // One price per user group: the cashless 1 price list's, else the cashless 2 one's.
       const Counters<price::kCount>& priced =

@@ -15,7 +15,7 @@ const Message& audit_page_title(AuditPage page) {
   static constexpr const Message* kTitles[] = {
       &m::tab_vm,     &m::tab_common, &m::tab_coins,  &m::tab_bills,  &m::tab_nolta1,
       &m::tab_nolta2, &m::tab_hot1,   &m::tab_hot2,   &m::tab_dates,  &m::tab_errors,
-      &m::tab_powers, &m::tab_summary, &m::tab_virtual,
+      &m::tab_powers, &m::tab_summary, &m::tab_virtual, &m::tab_sales,
   };
   return *kTitles[static_cast<size_t>(page)];
 }
@@ -39,6 +39,7 @@ std::vector<AuditPage> audit_tabs(const AuditData& data) {
   if (data.coffee_sections >= 1) tabs.push_back(AuditPage::Coffee1);
   if (data.coffee_sections == 2) tabs.push_back(AuditPage::Coffee2);
   if (data.virtual_present) tabs.push_back(AuditPage::Virtual);
+  if (is_product_page(tabs.back())) tabs.push_back(AuditPage::Sales);
   tabs.insert(tabs.end(), {AuditPage::Events, AuditPage::Powers, AuditPage::Results});
   return tabs;
 }

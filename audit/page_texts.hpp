@@ -3,6 +3,7 @@
 // data calls for, the fields of the form pages and the cells of the list pages.
 // The viewer's widgets only display these; the tests read them without a window.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,14 +28,15 @@ enum class AuditPage : uint8_t {
   Powers = 10,
   Results = 11,
   Virtual = 12,
+  Sales = 13,  // the chart of paid vends per product (the viewer only)
 };
 
 const Message& audit_page_title(AuditPage page);
 bool is_product_page(AuditPage page);
 
 // The tabs in their order: VM, Current data, Common audit, Coins, Bills, the product
-// tabs the data has (snack 1, snack 2, coffee 1, coffee 2, virtual), Errors, Power
-// boards, Summary.
+// tabs the data has (snack 1, snack 2, coffee 1, coffee 2, virtual) followed by Sales
+// when there is any, Errors, Power boards, Summary.
 std::vector<AuditPage> audit_tabs(const AuditData& data);
 
 // The file name behind the last '\' or '/'.
@@ -76,6 +78,16 @@ struct ProductFilter {
   bool show_unnamed = true;
 };
 PageList products_list(const AuditData& data, AuditPage page, ProductFilter filter, uint8_t language_index);
+
+// The products of a product page, indexed as the file numbers them (empty for other pages).
+std::span<const ProductEntry> section_products(const AuditData& data, AuditPage page);
+// The virtual product T among the virtual products.
+inline constexpr size_t kTerminalIndex = 4;
+// A product's cell as its page shows it: snack cells "10" to "8B", coffee selections
+// "1" to "32", the virtual products "99" to "96" and "T".
+std::string product_cell_name(AuditPage page, size_t index);
+// A product's name as read ("-TERMINAL-" for T); empty when the file gives none.
+std::string product_name(const ProductEntry& product, AuditPage page, size_t index, uint8_t language_index);
 
 // Money of any size in the format of the decimal point (sums of 32-bit amounts).
 std::string money_text(uint64_t amount, uint8_t decimal_point);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "audit/audit_format.hpp"
+#include "audit/product_counters.hpp"
 #include "audit/workbook_messages.hpp"
 #include "common/display_charset.hpp"
 
@@ -507,7 +508,7 @@ void WorkbookWriter::product_sheet(const Message& name, const ProductEntry* entr
                      100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
   header_row(wb::product_columns);
   static constexpr uint8_t kCounters[] = {
-      product::PA203, product::PA204, product::PA201, product::PA202,  // paid vends
+      kPaidVendSlots.res_count, kPaidVendSlots.res_value, kPaidVendSlots.tot_count, kPaidVendSlots.tot_value,
       product::PA207, product::PA208, product::PA205, product::PA206,  // discounts
       product::PA211, product::PA212, product::PA209, product::PA210,  // surcharges
   };
@@ -555,8 +556,8 @@ void WorkbookWriter::product_sheet(const Message& name, const ProductEntry* entr
       count_or_dash(b, price::TotCount);
       money_or_dash(b, price::TotValue);
     };
-    money_or_dash(p.blocks[0], price::Price);
-    block(p.blocks[0]);
+    money_or_dash(p.blocks[kCashPriceBlock], price::Price);
+    block(p.blocks[kCashPriceBlock]);
     for (int group = 1; group <= 3; ++group) {
       // One price per user group: the cashless 1 list, else the cashless 2 one.
       const auto& priced = p.blocks[group].has(price::Price) ? p.blocks[group] : p.blocks[group + 3];
