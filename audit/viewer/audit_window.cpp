@@ -1,6 +1,7 @@
 #include "audit/viewer/audit_window.hpp"
 
 #include <fcntl.h>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "audit/audit_reader.hpp"
 #include "audit/viewer/page_widgets.hpp"
+#include "audit/viewer/sales_page.hpp"
 #include "audit/viewer/viewer_dialogs.hpp"
 #include "audit/viewer/viewer_icon.hpp"
 #include "audit/viewer/viewer_messages.hpp"
@@ -129,6 +131,7 @@ void AuditWindow::show_current_page() {
   }
   auto page = static_cast<AuditPage>(tabs_->tabData(index).toInt());
   QWidget* widget = make_audit_page(page, *data_, language_.index, nullptr);
+  if (auto* sales = dynamic_cast<SalesPage*>(widget)) sales->set_save_handler([this] { save_chart_command(); });
   delete scroll_->takeWidget();
   scroll_->setWidget(widget);
 }
@@ -185,6 +188,30 @@ void AuditWindow::export_command() {
   // A target that cannot be replaced (read-only, not a file) or a folder that takes no
   // new file cannot be created; the rest failed while writing. The old file stays.
   const Message& text = result.outcome == SaveOutcome::WriteFailed ? m::export_failed : m::cannot_create;
+  dialogs_.inform(this, language_.text(m::caption_error), language_.text(text), BoxIcon::Error);
+}
+
+void AuditWindow::save_chart_command() {
+  auto* page = dynamic_cast<SalesPage*>(current_page());
+  if (!page) return;
+  QStringList filters{language_.text(m::filter_png) + " (*.png *.PNG)", language_.text(m::filter_all) + " (*)"};
+  std::optional<QString> path = dialogs_.save_file_name(this, language_.text(m::sales_save_title), filters, "png");
+  if (!path) return;
+  const QByteArray png = page->picture_png();
+  SaveResult result = save_file(QFile::encodeName(*path).toStdString(), [&](int fd) {
+    qsizetype done = 0;
+    while (done < png.size()) {
+      ssize_t n = ::write(fd, png.constData() + done, static_cast<size_t>(png.size() - done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return n < 0 ? errno : ENOSPC;
+      done += n;
+    }
+    return 0;
+  });
+  if (result.ok()) return;
+  // As for the export: the old file stays, and the box says whether the file could not
+  // be made at all or failed while it was written.
+  const Message& text = result.outcome == SaveOutcome::WriteFailed ? m::picture_failed : m::cannot_create;
   dialogs_.inform(this, language_.text(m::caption_error), language_.text(text), BoxIcon::Error);
 }
 

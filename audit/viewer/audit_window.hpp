@@ -29,6 +29,8 @@ class AuditWindow : public QMainWindow {
 
   void open_command();
   void export_command();
+  // Saves the chart of the Sales page as a PNG picture (the page's button).
+  void save_chart_command();
   void set_language(uint16_t langid);
 
   const AuditData& data() const { return *data_; }

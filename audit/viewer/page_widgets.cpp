@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "audit/page_messages.hpp"
+#include "audit/viewer/sales_page.hpp"
 
 namespace mervik {
 
@@ -160,6 +161,7 @@ QWidget* make_audit_page(AuditPage page, const AuditData& data, uint8_t lang, QW
     case AuditPage::Coffee1:
     case AuditPage::Coffee2:
     case AuditPage::Virtual: return new ProductsPage(data, page, lang, parent);
+    case AuditPage::Sales: return new SalesPage(data, lang, parent);
   }
   return nullptr;
 }

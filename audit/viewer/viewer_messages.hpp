@@ -51,6 +51,31 @@ inline constexpr Message export_failed{
     "Die Exportdatei konnte nicht geschrieben werden. Eine vorhandene Datei bleibt unverändert.",
     "Le fichier d'exportation n'a pas pu être écrit. Un fichier existant n'a pas été modifié."};
 
+// The sales page: paid vends per product as a bar chart, saved as a picture on request.
+inline constexpr Message sales_show{"&Показать:", "&Show:", "&Anzeigen:", "&Afficher\u00a0:"};
+inline constexpr Message sales_count{"Количество платных продаж", "Number of paid vends", "Anzahl bezahlter Verkäufe",
+                                     "Nombre de ventes payées"};
+inline constexpr Message sales_value{"Сумма платных продаж", "Value of paid vends", "Wert bezahlter Verkäufe",
+                                     "Montant des ventes payées"};
+inline constexpr Message sales_since_reset{"Со сброса", "Since reset", "Seit Rücksetzung", "Depuis RAZ"};
+inline constexpr Message sales_total{"Всего", "Total", "Gesamt", "Total"};
+inline constexpr Message sales_title_count{"Платные продажи по товарам", "Paid vends per product",
+                                           "Bezahlte Verkäufe je Produkt", "Ventes payées par produit"};
+inline constexpr Message sales_title_value{"Сумма платных продаж по товарам", "Value of paid vends per product",
+                                           "Wert bezahlter Verkäufe je Produkt", "Montant des ventes payées par produit"};
+inline constexpr Message sales_no_products{"В файле нет товаров.", "The file holds no products.",
+                                           "Die Datei enthält keine Produkte.", "Le fichier ne contient aucun produit."};
+inline constexpr Message sales_save{"Сохранить как &рисунок...", "Save as &picture...", "Als &Bild speichern...",
+                                    "Enregistrer comme &image..."};
+inline constexpr Message sales_save_title{"Сохранить диаграмму как рисунок", "Save chart as picture",
+                                          "Diagramm als Bild speichern", "Enregistrer le graphique comme image"};
+inline constexpr Message filter_png{"Рисунок PNG", "PNG image", "PNG-Bild", "Image PNG"};
+inline constexpr Message picture_failed{
+    "Не удалось записать рисунок. Существующий файл не изменён.",
+    "The picture could not be written. An existing file was left unchanged.",
+    "Das Bild konnte nicht geschrieben werden. Eine vorhandene Datei bleibt unverändert.",
+    "L'image n'a pas pu être écrite. Un fichier existant n'a pas été modifié."};
+
 // The settings store.
 inline constexpr Message store_access_load{
     "Ошибка доступа к реестру. Программа не может сохранять и загружать свои параметры.",
@@ -83,6 +108,9 @@ inline constexpr const Message* viewer_messages[] = {
     &open_title,     &filter_dts,      &filter_all,       &cannot_open,       &read_failed,       &opened,
     &export_title,   &filter_xml,      &cannot_create,    &export_failed,     &store_access_load,
     &store_open_load, &store_save_value, &store_create_key, &store_access_save,
+    &sales_show,     &sales_count,     &sales_value,      &sales_since_reset, &sales_total,
+    &sales_title_count, &sales_title_value, &sales_no_products, &sales_save, &sales_save_title,
+    &filter_png,     &picture_failed,
 };
 
 }  // namespace mervik::msg::viewer

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTabBar>
+#include <QThread>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,11 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < window.tab_bar()->count(); ++i) {
       window.tab_bar()->setCurrentIndex(i);
-      QApplication::processEvents();
+      // A chart lays itself out on the events after it is shown.
+      for (int round = 0; round < 5; ++round) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+      }
       QString name = QString("%1-%2-%3.png").arg(langid).arg(i, 2, 10, QChar('0')).arg(
           static_cast<int>(window.tab_pages()[static_cast<size_t>(i)]));
       if (!window.grab().save(out.filePath(name))) return 1;
