@@ -275,9 +275,11 @@ TEST(PageTexts, TabsFollowTheSections) {
   using P = AuditPage;
   const std::vector<P> fixed_head{P::VmData, P::Dates, P::Common, P::Coins, P::Bills};
   const std::vector<P> fixed_tail{P::Events, P::Powers, P::Results};
+  // The product tabs, then Sales when there is any product tab.
   auto with = [&](std::vector<P> middle) {
     std::vector<P> all = fixed_head;
     all.insert(all.end(), middle.begin(), middle.end());
+    if (!middle.empty()) all.push_back(P::Sales);
     all.insert(all.end(), fixed_tail.begin(), fixed_tail.end());
     return all;
   };
