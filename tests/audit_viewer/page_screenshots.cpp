@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "audit/viewer/audit_window.hpp"
+#include "audit/viewer/sales_page.hpp"
 #include "tests/audit_viewer/viewer_test_support.hpp"
 
 int main(int argc, char** argv) {
@@ -48,6 +49,12 @@ int main(int argc, char** argv) {
       QString name = QString("%1-%2-%3.png").arg(langid).arg(i, 2, 10, QChar('0')).arg(
           static_cast<int>(window.tab_pages()[static_cast<size_t>(i)]));
       if (!window.grab().save(out.filePath(name))) return 1;
+      // The Sales page once more, by value.
+      if (auto* sales = dynamic_cast<mervik::SalesPage*>(window.current_page())) {
+        sales->set_measure(mervik::SalesPage::Measure::Value);
+        QApplication::processEvents();
+        if (!window.grab().save(out.filePath(name.replace(".png", "-value.png")))) return 1;
+      }
     }
   }
   return 0;
