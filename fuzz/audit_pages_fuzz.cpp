@@ -1,12 +1,14 @@
 // Reads arbitrary bytes as an audit file, answering every question Yes, and makes
-// every page text the viewer could show from what was loaded, in a language chosen
-// by the input: whatever a file holds, the pages never fault.
+// every page text the viewer could show from what was loaded, and its sales list, in a
+// language chosen by the input: whatever a file holds, the pages never fault.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "audit/audit_reader.hpp"
 #include "audit/page_texts.hpp"
+#include "audit/sales_listing.hpp"
 
 namespace {
 class YesPrompter : public mervik::Prompter {
@@ -33,5 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)results_list(*audit, lang);
   for (AuditPage page : audit_tabs(*audit))
     if (is_product_page(page)) (void)products_list(*audit, page, {true, true}, lang);
+  // The sales list of the file, as CSV and as a table.
+  const MachineSales sales = machine_sales(*audit, lang);
+  std::string csv;
+  append_sales_csv_header(csv, lang);
+  append_sales_csv_rows(csv, sales, lang);
+  (void)sales_table({&sales, 1}, lang);
   return 0;
 }
