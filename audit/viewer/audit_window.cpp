@@ -131,7 +131,11 @@ void AuditWindow::show_current_page() {
   }
   auto page = static_cast<AuditPage>(tabs_->tabData(index).toInt());
   QWidget* widget = make_audit_page(page, *data_, language_.index, nullptr);
-  if (auto* sales = dynamic_cast<SalesPage*>(widget)) sales->set_save_handler([this] { save_chart_command(); });
+  if (auto* sales = dynamic_cast<SalesPage*>(widget)) {
+    sales->set_save_handler([this] { save_chart_command(); });
+    // A language command makes the page again: the chart stays by count or by value.
+    if (auto* shown = dynamic_cast<SalesPage*>(current_page())) sales->set_measure(shown->measure());
+  }
   delete scroll_->takeWidget();
   scroll_->setWidget(widget);
 }

@@ -127,6 +127,12 @@ TEST_F(SalesPageTest, KeyboardSwitchesAndScreenReadersHearTheLabels) {
   ASSERT_NE(axis, nullptr);
   EXPECT_EQ(axis->titleText(), "Value of paid vends");
   EXPECT_EQ(axis->labelFormat(), "%.2f");  // the file's two decimals
+
+  // Another language makes the page again, still by value.
+  w->set_language(kLangGerman);
+  ASSERT_NE(page(*w), nullptr);
+  EXPECT_EQ(page(*w)->measure(), SalesPage::Measure::Value);
+  EXPECT_EQ(page(*w)->measure_box()->accessibleName(), "Anzeigen");
 }
 
 TEST_F(SalesPageTest, SavesThePictureAsPngAndKeepsTheOldFileOnFailure) {
