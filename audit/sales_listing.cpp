@@ -17,6 +17,9 @@ constexpr std::string_view kCrLf = "\r\n";
 
 void append_quoted(std::string& out, std::string_view text) {
   out += '"';
+  // A name from a machine's file is never a formula: a spreadsheet evaluates a cell
+  // that begins with "=" (and some with "+" or "@") when it opens the file.
+  if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '@')) out += '\'';
   for (char c : text) {
     if (c == '"') out += '"';
     out += c;

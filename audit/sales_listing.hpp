@@ -3,7 +3,8 @@
 // and a table to read on a terminal. Titles and fixed texts in the given language.
 //
 // CSV: UTF-8 with a byte order mark (so spreadsheet programs take the names as UTF-8),
-// CR LF line ends, a header row, texts always in double quotes (a quote doubled),
+// CR LF line ends, a header row, texts always in double quotes (a quote doubled; one
+// that begins with "=", "+" or "@" after an apostrophe, so it is never a formula),
 // numbers bare, absent values empty. The number format follows the language, as the
 // spreadsheet programs of that language expect it: English has a comma between fields
 // and a decimal point; Russian, German and French a semicolon and a decimal comma.

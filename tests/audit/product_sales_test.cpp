@@ -110,6 +110,18 @@ TEST(SalesCsv, FollowsTheLanguagesNumberFormat) {
   }
 }
 
+// A machine's texts never become formulas in the spreadsheet.
+TEST(SalesCsv, TextsThatLookLikeFormulasStayTexts) {
+  auto d = load(audit_envelope({"ID1*=1+1", "PA1*10*0*+SUM(A1)", "PA1*11*0*@A1", "PA1*12*0*-7 DAYS", "PA1*13*0*A=B"}));
+  std::string rows;
+  append_sales_csv_rows(rows, machine_sales(*d, kEnglish), kEnglish);
+  EXPECT_EQ(rows,
+            "\"'=1+1\",\"\",,\"Nolta 1\",\"10\",\"'+SUM(A1)\",,,,,\r\n"
+            "\"'=1+1\",\"\",,\"Nolta 1\",\"11\",\"'@A1\",,,,,\r\n"
+            "\"'=1+1\",\"\",,\"Nolta 1\",\"12\",\"-7 DAYS\",,,,,\r\n"
+            "\"'=1+1\",\"\",,\"Nolta 1\",\"13\",\"A=B\",,,,,\r\n");
+}
+
 TEST(SalesCsv, AuditDatesAreCalendarDates) {
   struct Case {
     std::optional<uint32_t> date, time;
