@@ -12,6 +12,15 @@ namespace mervik {
 
 namespace {
 
+// Control characters from a machine's texts (a line end, an escape sequence) would
+// split a row or reach the terminal: they are written as "?", as the workbook does.
+bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+std::string printable(std::string text) {
+  std::replace_if(text.begin(), text.end(), is_control, '?');
+  return text;
+}
+
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCrLf = "\r\n";
 
@@ -22,7 +31,7 @@ void append_quoted(std::string& out, std::string_view text) {
   if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '@')) out += '\'';
   for (char c : text) {
     if (c == '"') out += '"';
-    out += c;
+    out += is_control(c) ? '?' : c;
   }
   out += '"';
 }
@@ -134,8 +143,9 @@ std::string sales_table(std::span<const MachineSales> machines, uint8_t lang) {
   for (const MachineSales& m : machines) {
     const std::string date = date_text(m, lang);
     for (const ProductSales& p : m.products) {
-      rows.push_back({or_no_data(m.serial), or_no_data(m.vm_number), date,
-                      std::string(message_text(audit_page_title(p.section), lang)), p.product, or_no_data(p.name),
+      rows.push_back({printable(or_no_data(m.serial)), printable(or_no_data(m.vm_number)), date,
+                      std::string(message_text(audit_page_title(p.section), lang)), p.product,
+                      printable(or_no_data(p.name)),
                       or_dash(m.money(p.price)), or_dash(p.res_count ? std::to_string(*p.res_count) : ""),
                       or_dash(m.money(p.res_value)), or_dash(p.tot_count ? std::to_string(*p.tot_count) : ""),
                       or_dash(m.money(p.tot_value))});

@@ -110,16 +110,18 @@ TEST(SalesCsv, FollowsTheLanguagesNumberFormat) {
   }
 }
 
-// A machine's texts never become formulas in the spreadsheet.
+// A machine's texts never become formulas in the spreadsheet, nor split a row.
 TEST(SalesCsv, TextsThatLookLikeFormulasStayTexts) {
-  auto d = load(audit_envelope({"ID1*=1+1", "PA1*10*0*+SUM(A1)", "PA1*11*0*@A1", "PA1*12*0*-7 DAYS", "PA1*13*0*A=B"}));
+  auto d = load(audit_envelope({"ID1*=1+1*****7^0D^8", "PA1*10*0*+SUM(A1)", "PA1*11*0*@A1", "PA1*12*0*-7 DAYS",
+                                "PA1*13*0*A=B"}));
   std::string rows;
   append_sales_csv_rows(rows, machine_sales(*d, kEnglish), kEnglish);
   EXPECT_EQ(rows,
-            "\"'=1+1\",\"\",,\"Nolta 1\",\"10\",\"'+SUM(A1)\",,,,,\r\n"
-            "\"'=1+1\",\"\",,\"Nolta 1\",\"11\",\"'@A1\",,,,,\r\n"
-            "\"'=1+1\",\"\",,\"Nolta 1\",\"12\",\"-7 DAYS\",,,,,\r\n"
-            "\"'=1+1\",\"\",,\"Nolta 1\",\"13\",\"A=B\",,,,,\r\n");
+            "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"10\",\"'+SUM(A1)\",,,,,\r\n"  // a line end in the VM number
+            "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"11\",\"'@A1\",,,,,\r\n"
+            "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"12\",\"-7 DAYS\",,,,,\r\n"
+            "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"13\",\"A=B\",,,,,\r\n");
+  EXPECT_EQ(sales_table(std::vector<MachineSales>{machine_sales(*d, kEnglish)}, kEnglish).find('\r'), std::string::npos);
 }
 
 TEST(SalesCsv, AuditDatesAreCalendarDates) {
