@@ -32,7 +32,7 @@ std::string line_label(const Scope& scope, std::string_view label) {
 
 void add(std::vector<ListedSetting>& out, const Scope& scope, std::string key, std::string_view label,
          std::string shown, SettingValue value) {
-  out.push_back({std::move(key), line_label(scope, label), std::move(shown), std::move(value)});
+  out.push_back({scope.key_prefix + key, line_label(scope, label), std::move(shown), std::move(value)});
 }
 
 SettingValue integer_value(int64_t n) { return {SettingValue::Type::Integer, n, {}}; }

@@ -17,6 +17,10 @@ struct Scope {
   unsigned decimals = 2;
   uint8_t language = kEnglish;
   std::string box;  // the title of the surrounding box, "" outside boxes
+  std::string key_prefix;        // before every key ("cell_1A.")
+  const void* base = nullptr;    // what the rows bind: the record, or a cell's form
+
+  const void* rows_base() const { return base ? base : &record; }
 
   // As the pages show it: formatted, so "%%" is one percent sign.
   std::string text(const Message& m) const { return format_message(m, language); }

@@ -49,11 +49,11 @@ void describe_editor(Kind kind, const Row& row, const form::EditorState& s, cons
 }
 
 void describe_choice(const Row& row, const Scope& scope, std::vector<ListedSetting>& out, const Message* label) {
-  const form::EditorState s = form::show_row(row, &scope.record, scope.section, {scope.decimals});
+  const form::EditorState s = form::show_row(row, scope.rows_base(), scope.section, {scope.decimals});
   if (s.choice < 0 || static_cast<size_t>(s.choice) >= row.items.size()) return;
   const Item& item = row.items[static_cast<size_t>(s.choice)];
   if (item.role == Item::Role::DontChange) return;
-  const int64_t stored = load_number(&scope.record, row.bound.field, scope.section);
+  const int64_t stored = load_number(scope.rows_base(), row.bound.field, scope.section);
   std::string shown;
   SettingValue value;
   if (item.role == Item::Role::Set) {
@@ -75,9 +75,9 @@ void describe_row(const Row& row, const Scope& scope, std::vector<ListedSetting>
     // A list shows its choice the way a group of buttons does.
     return describe_choice(row, scope, out, label);
   }
-  if (!form::row_value_set(row, &scope.record, scope.section)) return;
-  const form::EditorState s = form::show_row(row, &scope.record, scope.section, {scope.decimals});
-  const int64_t stored = load_number(&scope.record, row.bound.field, scope.section);
+  if (!form::row_value_set(row, scope.rows_base(), scope.section)) return;
+  const form::EditorState s = form::show_row(row, scope.rows_base(), scope.section, {scope.decimals});
+  const int64_t stored = load_number(scope.rows_base(), row.bound.field, scope.section);
   std::string shown;
   SettingValue value;
   switch (row.kind) {

@@ -2,6 +2,7 @@
 
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
+#include "configurator/shell/soluble_names.hpp"
 #include "configurator/shell/user_dialogs.hpp"
 #include "common/display_charset.hpp"
 
@@ -36,10 +37,7 @@ ProgramSettings& program_settings() {
 }
 
 void set_default_soluble_names(uint8_t language_index) {
-  for (unsigned i = 0; i < 6; ++i)
-    program_settings().soluble_names[i] = language_index == kRussian
-                                              ? numbered(m::container_numbered, kRussian, i + 1)
-                                              : numbered(m::soluble_numbered, kEnglish, i + 1);
+  program_settings().soluble_names = builtin_soluble_names(language_index);
 }
 
 std::array<std::u16string, 6> first_start_soluble_names(uint8_t language_index) {
