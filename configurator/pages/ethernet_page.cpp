@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include "configurator/pages/hook_values.hpp"
 #include "configurator/pages/ethernet_page_messages.hpp"
 #include "configurator/pages/ethernet_page_rows.hpp"
 #include "configurator/shell/gui_text.hpp"
@@ -92,12 +93,10 @@ void EthernetPage::update_server_enabled() {
 void EthernetPage::show_hook(int id) {
   if (id != kEthernetServerHook) return;
   const CommunicationSettings& c = context().document.communication;
-  const uint32_t port = c.server_ports[kEthernetServer];
-  const bool set = port <= 65535;
-  server_box_->setChecked(set);
-  for (size_t i = 0; i < 4; ++i)
-    server_parts_[i]->setText(set ? QString::number(c.server_addresses[kEthernetServer][i]) : QString());
-  server_port_->set_number(set ? port : 0);
+  const hook_values::ServerState server = hook_values::show_server(c, kEthernetServer);
+  server_box_->setChecked(server.set);
+  for (size_t i = 0; i < 4; ++i) server_parts_[i]->setText(server.set ? QString::number(server.address[i]) : QString());
+  server_port_->set_number(server.port);
   update_server_enabled();
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "configurator/pages/hook_values.hpp"
 #include "configurator/pages/ext_card_page_messages.hpp"
 #include "configurator/pages/ext_card_page_rows.hpp"
 #include "configurator/shell/gui_text.hpp"
@@ -17,8 +18,6 @@ namespace mervik {
 namespace m = msg::ext_card_page;
 
 namespace {
-
-constexpr int kTerminalDigits = 8, kMerchantDigits = 12;
 
 // The terminal text each "filled" check looks at, and what it says when empty.
 struct FilledCheck {
@@ -70,8 +69,8 @@ QWidget* ExtCardPage::build_digits(DigitsChoice& choice, const Message& title, i
 
 QWidget* ExtCardPage::build_hook(int id) {
   switch (id) {
-    case kTerminalNumberHook: return build_digits(terminal_, m::terminal_number, kTerminalDigits, "terminal_number");
-    case kMerchantNumberHook: return build_digits(merchant_, m::merchant_number, kMerchantDigits, "merchant_number");
+    case kTerminalNumberHook: return build_digits(terminal_, m::terminal_number, hook_values::kTerminalDigits, "terminal_number");
+    case kMerchantNumberHook: return build_digits(merchant_, m::merchant_number, hook_values::kMerchantDigits, "merchant_number");
     default: return nullptr;
   }
 }
@@ -79,18 +78,19 @@ QWidget* ExtCardPage::build_hook(int id) {
 // Below `none`: "Set:" and the number with leading zeros; exactly `none`: "Don't
 // update"; above: "Don't change". Zeros stand in the disabled field of the last two.
 void ExtCardPage::show_digits(DigitsChoice& choice, uint64_t value, uint64_t none, int digits) {
-  QRadioButton* checked = value < none ? choice.set : value == none ? choice.dont_update : choice.dont_change;
-  checked->setChecked(true);
-  choice.field->setText(QString("%1").arg(value < none ? value : 0, digits, 10, QChar('0')));
-  choice.field->setEnabled(value < none);
+  const hook_values::DigitsState shown = hook_values::show_digits(value, none, digits);
+  QRadioButton* const buttons[] = {choice.dont_change, choice.dont_update, choice.set};
+  buttons[static_cast<size_t>(shown.choice)]->setChecked(true);
+  choice.field->setText(QString::fromStdString(shown.text));
+  choice.field->setEnabled(shown.choice == hook_values::DigitsChoice::Set);
 }
 
 void ExtCardPage::show_hook(int id) {
   const CommunicationSettings& c = context().document.communication;
   switch (id) {
-    case kTerminalNumberHook: show_digits(terminal_, c.terminal_number, kTerminalNumberNone, kTerminalDigits); break;
+    case kTerminalNumberHook: show_digits(terminal_, c.terminal_number, kTerminalNumberNone, hook_values::kTerminalDigits); break;
     case kMerchantNumberHook:
-      show_digits(merchant_, c.merchant_number.get(), kMerchantNumberNone, kMerchantDigits);
+      show_digits(merchant_, c.merchant_number.get(), kMerchantNumberNone, hook_values::kMerchantDigits);
       break;
     default: break;
   }
@@ -116,7 +116,7 @@ bool ExtCardPage::store_hook(int id) {
       } else if (terminal_.dont_update->isChecked()) {
         c.terminal_number = kTerminalNumberNone;
       } else if (terminal_.set->isChecked()) {
-        std::optional<uint64_t> number = typed_number(terminal_, kTerminalDigits);
+        std::optional<uint64_t> number = typed_number(terminal_, hook_values::kTerminalDigits);
         if (!number) return refuse(m::bad_terminal_number, {}, BoxIcon::None);
         c.terminal_number = static_cast<uint32_t>(*number);
       }
@@ -128,7 +128,7 @@ bool ExtCardPage::store_hook(int id) {
       } else if (merchant_.dont_update->isChecked()) {
         c.merchant_number.set(kMerchantNumberNone);
       } else if (merchant_.set->isChecked()) {
-        std::optional<uint64_t> number = typed_number(merchant_, kMerchantDigits);
+        std::optional<uint64_t> number = typed_number(merchant_, hook_values::kMerchantDigits);
         if (!number || *number >= kMerchantNumberNone) return refuse(m::bad_merchant_number, {}, BoxIcon::None);
         c.merchant_number.set(*number);
       }

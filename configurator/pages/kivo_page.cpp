@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "configurator/pages/hook_values.hpp"
 #include "common/display_charset.hpp"
 #include "configurator/pages/kivo_page_messages.hpp"
 #include "configurator/pages/kivo_page_rows.hpp"
@@ -48,7 +49,7 @@ QWidget* KivoPage::build_text(BoxedText& text, const Message& label, const char*
   return w;
 }
 
-QWidget* KivoPage::build_list(BoxedList& list, const Message& label, std::initializer_list<const Message*> entries,
+QWidget* KivoPage::build_list(BoxedList& list, const Message& label, std::span<const Message* const> entries,
                               const char* name) {
   auto* w = new QWidget;
   auto* line = new QHBoxLayout(w);
@@ -75,27 +76,27 @@ QWidget* KivoPage::build_hook(int id) {
     case kMachineCodeHook: return build_text(code_, m::set_machine_code, "mobile_machine_id");
     case kMachineSerialHook: return build_text(serial_, m::set_serial, "machine_serial");
     case kCurrencyHook:
-      return build_list(currency_, m::set_currency, {&m::euro, &m::swiss_franc, &m::russian_rouble}, "ui_currency");
+      return build_list(currency_, m::set_currency, hook_values::kivo_currency_names(), "ui_currency");
     case kLanguageHook:
-      return build_list(language_, m::set_language,
-                        {&m::english, &m::french, &m::german, &m::spanish, &m::italian, &m::russian}, "ui_language");
+      return build_list(language_, m::set_language, hook_values::kivo_language_names(), "ui_language");
     default: return nullptr;
   }
 }
 
 void KivoPage::show_list(const BoxedList& list, uint8_t value) {
-  const bool set = value < list.list->count();
+  const std::optional<unsigned> entry = hook_values::shown_entry(value, static_cast<size_t>(list.list->count()));
+  const bool set = entry.has_value();
   list.box->setChecked(set);
-  list.list->setCurrentIndex(set ? value : -1);
+  list.list->setCurrentIndex(set ? static_cast<int>(*entry) : -1);
   list.list->setEnabled(set);
 }
 
 void KivoPage::show_hook(int id) {
   const CommunicationSettings& c = context().document.communication;
   auto show_text = [](const BoxedText& text, const char16_t* field, size_t capacity, uint16_t flag) {
-    const std::u16string_view value = wide_view(field, capacity);
-    text.box->setChecked(flag != 0);
-    text.field->setText(QString::fromUtf16(value.data(), static_cast<qsizetype>(value.size())));
+    const hook_values::BoxedText shown = hook_values::show_boxed_text(field, capacity, flag);
+    text.box->setChecked(shown.ticked);
+    text.field->setText(QString::fromUtf16(shown.text.data(), static_cast<qsizetype>(shown.text.size())));
   };
   switch (id) {
     case kMachineCodeHook:

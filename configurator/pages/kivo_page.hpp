@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 // The KIVO page: its rows (kivo_page_rows.cpp), the machine code and serial number
 // (stored as typed, in the display's characters, the box deciding whether they also
 // travel in the newer elements) and the currency and language lists.
@@ -35,7 +36,7 @@ class KivoPage : public RowPage {
 
  private:
   QWidget* build_text(BoxedText& text, const Message& label, const char* name);
-  QWidget* build_list(BoxedList& list, const Message& label, std::initializer_list<const Message*> entries,
+  QWidget* build_list(BoxedList& list, const Message& label, std::span<const Message* const> entries,
                       const char* name);
   bool store_text(const BoxedText& text, char16_t* field, size_t capacity, uint16_t& flag, size_t most,
                   const Message& too_long, const Message& wrong);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <cstring>
 
+#include "configurator/pages/hook_values.hpp"
 #include "configurator/pages/modem_page_messages.hpp"
 #include "configurator/pages/modem_page_rows.hpp"
 #include "configurator/shell/gui_text.hpp"
@@ -83,12 +84,10 @@ void ModemPage::show_hook(int id) {
   const CommunicationSettings& c = context().document.communication;
   const unsigned servers[2] = {kGprsServer1, kGprsServer2};
   for (int i = 0; i < 2; ++i) {
-    const uint8_t* a = c.server_addresses[servers[i]];
-    const uint32_t port = c.server_ports[servers[i]];
-    const bool set = port <= 65535;
-    servers_[i].box->setChecked(set);
-    servers_[i].address->setText(set ? QString("%1.%2.%3.%4").arg(a[0]).arg(a[1]).arg(a[2]).arg(a[3]) : QString());
-    servers_[i].port->setText(set ? QString::number(port) : QString());
+    const hook_values::ServerState server = hook_values::show_server(c, servers[i]);
+    servers_[i].box->setChecked(server.set);
+    servers_[i].address->setText(server.set ? QString::fromStdString(hook_values::address_text(server.address)) : QString());
+    servers_[i].port->setText(server.set ? QString::number(server.port) : QString());
   }
   access_point_box_->setChecked(c.access_point[0] != 0);
   access_point_->setText(text8(c.access_point, sizeof c.access_point));

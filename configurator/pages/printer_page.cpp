@@ -39,9 +39,6 @@ std::u16string to_u16(const QString& s) {
   return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
 }
 
-bool password_given(const uint8_t (&password)[4]) { return password[0] <= 99; }
-DigitPairs pairs_of(const uint8_t (&password)[4]) { return {password[0], password[1], password[2], password[3]}; }
-
 }  // namespace
 
 PrinterPage::PrinterPage(PageContext& context) : RowPage(kPrinterPage, context, printer_page_form()) { build(); }
@@ -76,7 +73,7 @@ QWidget* PrinterPage::build_hook(int id) {
       auto* label = new QLabel(qtext(m::terminal_tax));
       terminal_tax_ = new QComboBox;
       terminal_tax_->setObjectName("token_tax");
-      for (const Message* tax : {&m::tax_dont_change, &m::tax_1, &m::tax_2, &m::tax_3, &m::tax_4, &m::tax_5, &m::tax_6})
+      for (const Message* tax : printer::terminal_tax_names())
         terminal_tax_->addItem(qtext(*tax));
       terminal_tax_->setAccessibleName(spoken(label->text()));
       label->setBuddy(terminal_tax_);
@@ -98,7 +95,7 @@ QWidget* PrinterPage::build_type() {
   type_box_->setObjectName("printer_type.box");
   type_list_ = new QComboBox;
   type_list_->setObjectName("printer_type");
-  for (const Message* type : {&m::atol, &m::datecs, &m::paykiosk, &m::starrys}) type_list_->addItem(qtext(*type));
+  for (const Message* type : printer::printer_type_names()) type_list_->addItem(qtext(*type));
   type_list_->setAccessibleName(spoken(type_box_->text()));
   line->addWidget(type_box_);
   line->addWidget(type_list_);
@@ -208,28 +205,28 @@ void PrinterPage::show_hook(int id) {
     case kPrinterTypeHook: {
       const bool set = c.printer_type <= printer::kStarRys;
       type_box_->setChecked(set);
-      type_list_->setCurrentIndex(set ? c.printer_type : printer::kAtol);
+      type_list_->setCurrentIndex(printer::shown_printer_type(c.printer_type));
       type_list_->setEnabled(set);
       break;
     }
     case kBaudRateHook: fill_baud_list(c.printer_baud_rate); break;
     case kCashierPasswordHook: {
-      const bool set = password_given(c.cashier_password);
+      const bool set = printer::password_given(c.cashier_password);
       cashier_box_->setChecked(set);
-      cashier_->setText(set ? QString::fromStdString(printer::password_text(pairs_of(c.cashier_password)))
+      cashier_->setText(set ? QString::fromStdString(printer::password_text(printer::pairs_of(c.cashier_password)))
                             : kCashierFactory);
       cashier_->setEnabled(set);
       break;
     }
     case kAdminPasswordHook: {
-      const bool set = password_given(c.admin_password);
+      const bool set = printer::password_given(c.admin_password);
       const bool datecs = shown_type() == printer::kDatecs;
       admin_is_sale_point_ = !datecs;  // so show_admin_as sets label and length
       show_admin_as(datecs);
       admin_box_->setChecked(set);
       if (set)
-        admin_->setText(QString::fromStdString(datecs ? printer::sale_point_text(pairs_of(c.admin_password))
-                                                      : printer::password_text(pairs_of(c.admin_password))));
+        admin_->setText(QString::fromStdString(datecs ? printer::sale_point_text(printer::pairs_of(c.admin_password))
+                                                      : printer::password_text(printer::pairs_of(c.admin_password))));
       else
         admin_->setText(datecs ? kSalePointFactory : kAdminFactory);
       admin_->setEnabled(set);
@@ -237,7 +234,7 @@ void PrinterPage::show_hook(int id) {
     }
     case kAccessCodeHook: {
       const std::optional<std::string> digits = printer::access_code_text(c.printer_access_code);
-      const int checked = digits ? 2 : c.printer_access_code <= 0xFFFF ? 1 : 0;
+      const int checked = static_cast<int>(printer::access_choice(c.printer_access_code));
       access_buttons_[checked]->setChecked(true);
       access_->setText(digits ? QString::fromStdString(*digits) : QStringLiteral("0000"));
       access_->setEnabled(checked == 2);

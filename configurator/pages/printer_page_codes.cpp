@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "configurator/pages/printer_page_messages.hpp"
+
 namespace mervik::printer {
 
 namespace {
@@ -66,6 +68,24 @@ std::string sale_point_text(const DigitPairs& pairs) {
 std::optional<DigitPairs> sale_point_pairs(std::u16string_view text) {
   if (text.size() != 5 || !all_digits(text) || text == u"00000") return std::nullopt;
   return password_pairs(std::u16string(text) + u"030");
+}
+
+std::span<const Message* const> printer_type_names() {
+  static constexpr const Message* kNames[] = {&msg::printer_page::atol, &msg::printer_page::datecs,
+                                              &msg::printer_page::paykiosk, &msg::printer_page::starrys};
+  return kNames;
+}
+
+std::span<const Message* const> terminal_tax_names() {
+  namespace m = msg::printer_page;
+  static constexpr const Message* kNames[] = {&m::tax_dont_change, &m::tax_1, &m::tax_2, &m::tax_3,
+                                              &m::tax_4,           &m::tax_5, &m::tax_6};
+  return kNames;
+}
+
+AccessChoice access_choice(uint32_t code) {
+  if (access_code_text(code)) return AccessChoice::Set;
+  return code <= 0xFFFF ? AccessChoice::NotUsed : AccessChoice::DontChange;
 }
 
 std::optional<std::string> access_code_text(uint32_t code) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "common/message.hpp"
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,21 @@ std::optional<std::string> access_code_text(uint32_t code);
 std::optional<uint32_t> access_code_bcd(std::u16string_view text);
 
 bool all_digits(std::u16string_view text);
+
+// What the page shows for the document's values: the type the list selects (ATOL for
+// one left unchanged), whether a password is given, its pairs, and which of the access
+// code's buttons is checked.
+constexpr uint8_t shown_printer_type(uint8_t stored) { return stored <= kStarRys ? stored : kAtol; }
+constexpr bool password_given(const uint8_t (&password)[4]) { return password[0] <= 99; }
+constexpr DigitPairs pairs_of(const uint8_t (&password)[4]) {
+  return {password[0], password[1], password[2], password[3]};
+}
+// The entries of the type list and of the terminal tax list ("Don't change", tax 1 ... 6).
+std::span<const Message* const> printer_type_names();
+std::span<const Message* const> terminal_tax_names();
+
+enum class AccessChoice : uint8_t { DontChange, NotUsed, Set };
+// Set with four BCD digits; "Not used" for another 16-bit code.
+AccessChoice access_choice(uint32_t code);
 
 }  // namespace mervik::printer

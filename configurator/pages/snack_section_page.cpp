@@ -72,7 +72,7 @@ void SnackPage::follow_action(int hook) {
 void SnackPage::show_hook(int id) {
   if (id != kVmFailuresNumberHook && id != kCellFailuresNumberHook) return;
   FailureRule r = rule(id);
-  r.number->set_number(*r.action <= 1 ? static_cast<qint64>(*r.limit) : 0);
+  r.number->set_number(failure_number_shown(*r.action) ? static_cast<qint64>(*r.limit) : 0);
   follow_action(id);
 }
 
@@ -81,7 +81,7 @@ bool SnackPage::store_hook(int id) {
   FailureRule r = rule(id);
   // The action row before this step has stored the action; "don't change" leaves the
   // number out of the file, so it is kept as it was.
-  if (*r.action > 1) return true;
+  if (!failure_number_shown(*r.action)) return true;
   std::optional<qint64> n = r.number->number();
   if (!n || *n < 0 || *n > kMaxFailures)
     return refuse(id == kVmFailuresNumberHook ? k::incorrect_vm_failures : k::incorrect_cell_failures);

@@ -10,6 +10,7 @@
 #include "configurator/model/defaults.hpp"
 #include "tests/configurator/config_test_support.hpp"
 #include "tests/configurator/full_record.hpp"
+#include "tests/configurator/record_generator.hpp"
 
 namespace mervik {
 namespace {
@@ -91,6 +92,14 @@ TEST(SettingsListing, EveryElementOfTheDefaultFileIsBehindALine) {
 }
 
 TEST(SettingsListing, EveryElementOfAFullFileIsBehindALine) { expect_every_element_listed(test::full_record()); }
+
+// Every field the file format carries, drawn at random within its written range.
+TEST(SettingsListing, EveryElementOfARandomFileIsBehindALine) {
+  for (uint32_t seed : {1u, 2u}) {
+    test::RecordGenerator generator(seed, 100);
+    expect_every_element_listed(generator.make());
+  }
+}
 
 }  // namespace
 }  // namespace mervik
