@@ -16,6 +16,9 @@ void describe_hook(const form::PageForm& form, const form::Row& hook, const Scop
 // Whether the hook only titles the row after it (a token's amount).
 bool hook_titles_next_row(const form::PageForm& form, const form::Row& hook);
 
+// What a form page lists after its rows (the token product after the tokens).
+void describe_after_form(int page, const Scope& scope, std::vector<ListedSetting>& out);
+
 // Pages that are not row forms.
 bool describes_page(int page);
 void describe_page(int page, const Scope& scope, std::vector<ListedSetting>& out);

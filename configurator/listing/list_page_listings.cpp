@@ -1,5 +1,7 @@
 // The list pages: each planogram cell as its cell dialog shows it, each combo product as
 // the combo page does, each recipe as the recipe list does.
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 #include "common/display_charset.hpp"
@@ -10,7 +12,9 @@
 #include "configurator/catalogue/combo_page_rows.hpp"
 #include "configurator/catalogue/planogram.hpp"
 #include "configurator/catalogue/recipe_text.hpp"
+#include "configurator/catalogue/planogram_messages.hpp"
 #include "configurator/listing/hook_listing.hpp"
+#include "configurator/listing/listing_messages.hpp"
 #include "configurator/listing/row_listing.hpp"
 #include "configurator/shell/page_table.hpp"
 #include "configurator/shell/shell_messages.hpp"
@@ -52,12 +56,16 @@ void periods(const CellForm& form, unsigned k, const Scope& scope, std::vector<L
 
 // The rows of a cell's form, its best-before date and periods; the box titles of the
 // dialog come after the cell's own ("Cell 1A / Cash / Set price").
+// `skip`: the fields shown elsewhere; `hooks`: whether the date and periods are listed.
 void describe_cell_rows(std::span<const form::Row> rows, const CellForm& form, const Scope& cell_scope,
-                        std::vector<ListedSetting>& out) {
+                        std::vector<ListedSetting>& out, const std::vector<uint32_t>& skip = {}, bool hooks = true) {
   Scope scope = cell_scope;
   scope.base = &form;
   scope.section = 0;
   for (const form::Row& row : rows) {
+    if ((!hooks && row.kind == form::Kind::Hook) ||
+        (row.bound.field.width != 0 && std::find(skip.begin(), skip.end(), row.bound.field.offset) != skip.end()))
+      continue;
     switch (row.kind) {
       case form::Kind::BoxBegin: scope.box = cell_scope.box + " / " + scope.text(*row.label); break;
       case form::Kind::BoxEnd: scope.box = cell_scope.box; break;
@@ -71,7 +79,19 @@ void describe_cell_rows(std::span<const form::Row> rows, const CellForm& form, c
   }
 }
 
+// The fields the combo page binds: the cell dialog shows the rest of a combo's cell.
+std::vector<uint32_t> bound_offsets(std::span<const form::Row> rows) {
+  std::vector<uint32_t> offsets;
+  for (const form::Row& row : rows)
+    if (row.bound.field.width != 0) offsets.push_back(row.bound.field.offset);
+  return offsets;
+}
+
 void planogram(PlanogramSection section, const Scope& scope, std::vector<ListedSetting>& out) {
+  // Cells left out of the planogram: kept, or blocked on the machine.
+  if (scope.record.products.section_flags & section_flag(section))
+    add(out, scope, "products.empty_cells", scope.text(msg::planogram::not_specified),
+        scope.text(msg::shell::choice_disable), flag_value(true));
   for (unsigned number : cell_numbers(section)) {
     const ProductCell& cell = section_cell(scope.record, section, number);
     if (!cell.present) continue;
@@ -80,7 +100,11 @@ void planogram(PlanogramSection section, const Scope& scope, std::vector<ListedS
     Scope cell_scope = scope;
     cell_scope.box = scope.text(c::cell_number) + " " + cell_text;
     cell_scope.key_prefix = "cell_" + cell_text + ".";
+    const size_t before = out.size();
     describe_cell_rows(cell_dialog_rows(!section.hot, false), form, cell_scope, out);
+    // A cell in the planogram whose every value is "don't change" still has its line.
+    if (out.size() == before)
+      add(out, cell_scope, "present", "", scope.text(msg::shell::dont_change), flag_value(true));
   }
 }
 
@@ -114,6 +138,9 @@ void combos(const Scope& scope, std::vector<ListedSetting>& out) {
     // The cell part of the page (prices, periods, date) is the cell dialog's.
     std::vector<ListedSetting> cell;
     describe_cell_rows(combo_page_rows(), form.cell, combo_scope, cell);
+    // What a file carries of a combo beyond the page: article, priority, fresh, tax.
+    static const std::vector<uint32_t> on_page = bound_offsets(combo_page_rows());
+    describe_cell_rows(cell_dialog_rows(false, false), form.cell, combo_scope, cell, on_page, false);
     if (rows.empty() && cell.empty()) continue;
     out.insert(out.end(), rows.begin(), rows.end());
     out.insert(out.end(), cell.begin(), cell.end());
@@ -133,7 +160,24 @@ void recipes(unsigned hot, const Scope& scope, std::vector<ListedSetting>& out) 
   }
 }
 
+// The token product: the printer page sets its tax; the rest a file may carry is
+// listed with the tokens.
+void token_product(const Scope& scope, std::vector<ListedSetting>& out) {
+  const ProductCell& cell = scope.record.products.token_cell;
+  if (!cell.present) return;
+  const CellForm form = cell_form_of(cell);
+  Scope token = scope;
+  token.box = scope.text(msg::listing::token_product);
+  token.key_prefix = "token_product.";
+  const std::vector<uint32_t> shown_elsewhere = {static_cast<uint32_t>(offsetof(CellForm, tax))};
+  describe_cell_rows(cell_dialog_rows(false, false), form, token, out, shown_elsewhere);
+}
+
 }  // namespace
+
+void describe_after_form(int page, const Scope& scope, std::vector<ListedSetting>& out) {
+  if (page == kTokensPage) token_product(scope, out);
+}
 
 bool describes_page(int page) {
   switch (page) {

@@ -69,9 +69,10 @@ SettingsListing list_settings(const SettingsRecord& original, uint8_t language_i
     const PageInfo* info = page_info(page);
     Scope scope{*record, info->section.index, listing.money_decimals, language_index, {}};
     ListedPage listed{page, page_key(page), std::string(message_text(info->title, language_index)), {}};
-    if (const form::PageForm* form = form_of(page))
+    if (const form::PageForm* form = form_of(page)) {
       describe_form(*form, scope, listed.settings);
-    else
+      describe_after_form(page, scope, listed.settings);
+    } else
       describe_page(page, scope, listed.settings);
     if (!listed.settings.empty()) listing.pages.push_back(std::move(listed));
   }

@@ -91,7 +91,16 @@ TEST(SettingsListing, EveryElementOfTheDefaultFileIsBehindALine) {
   expect_every_element_listed(*default_record(kEnglish));
 }
 
-TEST(SettingsListing, EveryElementOfAFullFileIsBehindALine) { expect_every_element_listed(test::full_record()); }
+// Every kind of cell (snack with lift, drink, combo, token, empty and blocked) with
+// every setting given; two cells of a kind tell as much as all of them.
+TEST(SettingsListing, EveryElementOfAFullFileIsBehindALine) {
+  auto record = std::make_unique<SettingsRecord>(test::full_record());
+  ProductSettings& p = record->products;
+  for (unsigned s = 0; s < 2; ++s)
+    for (size_t i = 2; i + 1 < std::size(p.snack_cells[s]); ++i) p.snack_cells[s][i] = ProductCell{};
+  for (size_t i = 2; i + 1 < std::size(p.hot_cells[0]); ++i) p.hot_cells[0][i] = ProductCell{};
+  expect_every_element_listed(*record);
+}
 
 // Every field the file format carries, drawn at random within its written range.
 TEST(SettingsListing, EveryElementOfARandomFileIsBehindALine) {
