@@ -16,7 +16,7 @@ int run_show(const std::vector<std::string>& args, Context& context) {
   unsigned questions = 0;
   if (int status = read_configuration(a.files[0], a.strict, context, record, questions)) return status;
   const listing::SettingsListing listed = listing::list_settings(record, context.language_index);
-  const std::string text = a.json ? listing_json(listed, a.files[0], context.language_index) : listing_text(listed);
+  const std::string text = a.json ? listing_json(listed, a.files[0], context.language_index) : listing_text(listed, context.language_index);
   if (int status = print_output(text, context)) return status;
   return questions > 0 ? 1 : 0;
 }

@@ -34,6 +34,9 @@ void write_value(JsonWriter& json, const ListedSetting& s) {
   }
 }
 
+// "label: value"; French puts a no-break space before the colon.
+std::string colon(uint8_t language) { return language == kFrench ? "\u00a0: " : ": "; }
+
 }  // namespace
 
 bool take_listing_args(const std::vector<std::string>& args, size_t count, std::string_view usage,
@@ -76,12 +79,12 @@ int read_configuration(const std::string& path, bool strict, const Context& cont
   return 0;
 }
 
-std::string listing_text(const listing::SettingsListing& listing) {
+std::string listing_text(const listing::SettingsListing& listing, uint8_t language) {
   std::string text;
   for (const listing::ListedPage& page : listing.pages) {
     if (!text.empty()) text += "\n";
     text += page.title + "\n";
-    for (const ListedSetting& s : page.settings) text += "  " + s.label + ": " + s.shown + "\n";
+    for (const ListedSetting& s : page.settings) text += "  " + s.label + colon(language) + s.shown + "\n";
   }
   return text;
 }
@@ -124,7 +127,7 @@ std::string diff_text(const std::vector<listing::SettingChange>& changes, uint8_
       text += c.page_title + "\n";
       page = c.page;
     }
-    text += "  " + c.label + ": " + (c.a ? c.a->shown : unset) + " \u2192 " + (c.b ? c.b->shown : unset) + "\n";
+    text += "  " + c.label + colon(language) + (c.a ? c.a->shown : unset) + " \u2192 " + (c.b ? c.b->shown : unset) + "\n";
   }
   return text;
 }

@@ -26,7 +26,7 @@ bool take_listing_args(const std::vector<std::string>& args, size_t count, std::
 int read_configuration(const std::string& path, bool strict, const Context& context, SettingsRecord& record,
                        unsigned& questions);
 
-std::string listing_text(const listing::SettingsListing& listing);
+std::string listing_text(const listing::SettingsListing& listing, uint8_t language);
 std::string listing_json(const listing::SettingsListing& listing, const std::string& file, uint8_t language);
 std::string diff_text(const std::vector<listing::SettingChange>& changes, uint8_t language);
 std::string diff_json(const std::vector<listing::SettingChange>& changes, const std::string& a, const std::string& b,

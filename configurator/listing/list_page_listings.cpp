@@ -98,7 +98,7 @@ void planogram(PlanogramSection section, const Scope& scope, std::vector<ListedS
     const CellForm form = cell_form_of(cell);
     const std::string cell_text = cell_number_text(section, number);
     Scope cell_scope = scope;
-    cell_scope.box = scope.text(c::cell_number) + " " + cell_text;
+    cell_scope.box = without_colon(scope.text(c::cell_number)) + " " + cell_text;
     cell_scope.key_prefix = "cell_" + cell_text + ".";
     const size_t before = out.size();
     describe_cell_rows(cell_dialog_rows(!section.hot, false), form, cell_scope, out);
@@ -115,8 +115,7 @@ void combos(const Scope& scope, std::vector<ListedSetting>& out) {
   for (unsigned combo = 0; combo < 4; ++combo) {
     const ComboForm form = combo_form_of(scope.record, combo);
     Scope combo_scope = scope;
-    const MessageArg number(combo + 1);
-    combo_scope.box = scope.text(msg::combo::number) + " " + std::to_string(combo + 1);
+    combo_scope.box = without_colon(scope.text(msg::combo::number)) + " " + std::to_string(combo + 1);
     combo_scope.key_prefix = "combo_" + std::to_string(combo + 1) + ".";
     combo_scope.base = &form;
     combo_scope.section = 0;

@@ -23,6 +23,8 @@ std::string_view trimmed_label(std::string_view label) {
 
 }  // namespace
 
+std::string without_colon(std::string_view label) { return std::string(trimmed_label(label)); }
+
 std::string line_label(const Scope& scope, std::string_view label) {
   std::string own(trimmed_label(label));
   if (scope.box.empty()) return own;

@@ -26,6 +26,9 @@ struct Scope {
   std::string text(const Message& m) const { return format_message(m, language); }
 };
 
+// A label without its trailing ":" (and the no-break space before it).
+std::string without_colon(std::string_view label);
+
 // A label as a listing line shows it: the box title first, the trailing ":" gone.
 std::string line_label(const Scope& scope, std::string_view label);
 

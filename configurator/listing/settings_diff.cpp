@@ -1,6 +1,8 @@
 #include "configurator/listing/settings_diff.hpp"
 
 
+#include <algorithm>
+
 #include "configurator/shell/page_table.hpp"
 
 namespace mervik::listing {
@@ -24,6 +26,22 @@ const ListedSetting* find_setting(const ListedPage* page, const std::string& key
 // decimal point is another price on the machine).
 bool same(const ListedSetting& x, const ListedSetting& y) { return x.value == y.value && x.shown == y.shown; }
 
+// The keys of both pages in layout order: A's, with each key only B has placed after
+// the key before it in B.
+std::vector<std::string> merged_keys(const ListedPage* a, const ListedPage* b) {
+  std::vector<std::string> keys;
+  if (a)
+    for (const ListedSetting& s : a->settings) keys.push_back(s.key);
+  if (!b) return keys;
+  auto at = keys.begin();
+  for (const ListedSetting& s : b->settings) {
+    auto found = std::find(keys.begin(), keys.end(), s.key);
+    if (found == keys.end()) found = keys.insert(at, s.key);
+    at = found + 1;
+  }
+  return keys;
+}
+
 }  // namespace
 
 std::vector<SettingChange> diff_listings(const SettingsListing& a, const SettingsListing& b) {
@@ -41,14 +59,11 @@ std::vector<SettingChange> diff_listings(const SettingsListing& a, const Setting
       if (y) c.b = *y;
       changes.push_back(std::move(c));
     };
-    if (pa)
-      for (const ListedSetting& s : pa->settings) {
-        const ListedSetting* other = find_setting(pb, s.key);
-        if (!other || !same(s, *other)) note(&s, other);
-      }
-    if (pb)
-      for (const ListedSetting& s : pb->settings)
-        if (!find_setting(pa, s.key)) note(nullptr, &s);
+    for (const std::string& key : merged_keys(pa, pb)) {
+      const ListedSetting* x = find_setting(pa, key);
+      const ListedSetting* y = find_setting(pb, key);
+      if (!x || !y || !same(*x, *y)) note(x, y);
+    }
   }
   return changes;
 }

@@ -16,7 +16,7 @@ struct SettingChange {
   std::optional<ListedSetting> a, b;  // absent: left "don't change" by that file
 };
 
-// In tab order; within a page, A's order, then the settings only B has.
+// In tab order; within a page in layout order (A's, with B's own settings among them).
 std::vector<SettingChange> diff_listings(const SettingsListing& a, const SettingsListing& b);
 
 }  // namespace mervik::listing

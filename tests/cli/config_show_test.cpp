@@ -140,7 +140,7 @@ TEST_F(ConfigShow, ListsInTheChosenLanguage) {
     const char* line;
   };
   for (const Case& c : {Case{"ru", "Автомат", "  Мультипродажа: Да"}, Case{"en", "VM", "  Multivend: Yes"},
-                        Case{"de", "Automat", "  Mehrfachverkauf: Ja"}, Case{"fr", "Distributeur", "  Multivente: Oui"}}) {
+                        Case{"de", "Automat", "  Mehrfachverkauf: Ja"}, Case{"fr", "Distributeur", "  Multivente\u00a0: Oui"}}) {
     Outcome r = run({"config", "show", "--lang", c.language, defaults(c.language)});
     EXPECT_EQ(r.status, 0) << c.language << r.err;
     EXPECT_EQ(lines_of(r.out).front(), c.first_title) << c.language;

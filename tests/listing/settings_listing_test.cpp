@@ -204,6 +204,9 @@ TEST(SettingsDiff, NamesEachSettingThatDiffersWithBothValues) {
   const auto& greeting = *by_key.at("vm/machine.display_text");
   EXPECT_FALSE(greeting.a);
   EXPECT_EQ(greeting.b->shown, "MERVIK");
+  // In the page's order, though only B sets the greeting.
+  EXPECT_EQ(changes[0].key, "machine.display_text");
+  EXPECT_EQ(changes[1].key, "machine.buzzer_volume");
   EXPECT_TRUE(listing::diff_listings(list_settings(*a, kEnglish), list_settings(*a, kEnglish)).empty());
 }
 
