@@ -76,8 +76,8 @@ void BM_ListMaximal(benchmark::State& state) {
     benchmark::DoNotOptimize(lines);
   }
   state.counters["lines"] = static_cast<double>(lines);
-  state.counters["lines/s"] = benchmark::Counter(static_cast<double>(lines * state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+  state.counters["lines/s"] =
+      benchmark::Counter(static_cast<double>(lines * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ListMaximal)->Arg(kEnglish)->Arg(kRussian)->Unit(benchmark::kMillisecond);
 
@@ -88,8 +88,8 @@ void run_tool(benchmark::State& state, const char* format) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     std::string args[] = {MERVIK_CLI, "config", "show", "--lang", "en", format, MERVIK_EXAMPLE};
-    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), args[4].data(),
-                    args[5].data(), args[6].data(), nullptr};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(),
+                    args[4].data(), args[5].data(), args[6].data(), nullptr};
     pid_t pid;
     if (posix_spawn(&pid, MERVIK_CLI, &actions, nullptr, argv, environ) != 0) state.SkipWithError("spawn failed");
     int status = 0;

@@ -19,9 +19,8 @@ int run_diff(const std::vector<std::string>& args, Context& context) {
   unsigned questions = 0;
   if (int status = read_configuration(a.files[0], a.strict, context, first, questions)) return status;
   if (int status = read_configuration(a.files[1], a.strict, context, second, questions)) return status;
-  const std::vector<listing::SettingChange> changes =
-      listing::diff_listings(listing::list_settings(first, context.language_index),
-                             listing::list_settings(second, context.language_index));
+  const std::vector<listing::SettingChange> changes = listing::diff_listings(
+      listing::list_settings(first, context.language_index), listing::list_settings(second, context.language_index));
   const std::string text = a.json ? diff_json(changes, a.files[0], a.files[1], context.language_index)
                                   : diff_text(changes, context.language_index);
   if (int status = print_output(text, context)) return status;
@@ -29,7 +28,8 @@ int run_diff(const std::vector<std::string>& args, Context& context) {
 }
 
 const bool registered = register_command(
-    {{"config", "diff"}, kUsage,
+    {{"config", "diff"},
+     kUsage,
      "Lists the settings A and B set differently, both values; status 0 the same, 1 different, 2 error.",
      run_diff});
 

@@ -16,13 +16,15 @@ int run_show(const std::vector<std::string>& args, Context& context) {
   unsigned questions = 0;
   if (int status = read_configuration(a.files[0], a.strict, context, record, questions)) return status;
   const listing::SettingsListing listed = listing::list_settings(record, context.language_index);
-  const std::string text = a.json ? listing_json(listed, a.files[0], context.language_index) : listing_text(listed, context.language_index);
+  const std::string text =
+      a.json ? listing_json(listed, a.files[0], context.language_index) : listing_text(listed, context.language_index);
   if (int status = print_output(text, context)) return status;
   return questions > 0 ? 1 : 0;
 }
 
 const bool registered = register_command(
-    {{"config", "show"}, kUsage,
+    {{"config", "show"},
+     kUsage,
      "Lists every setting FILE sets (not \"don't change\"), by the configurator's pages, labels and values.",
      run_show});
 

@@ -27,10 +27,18 @@ void write_value(JsonWriter& json, const ListedSetting& s) {
   json.key("value");
   switch (s.value.type) {
     case SettingValue::Type::Integer:
-    case SettingValue::Type::Choice: json.number(s.value.number); break;
-    case SettingValue::Type::Money: json.money(s.value.number, static_cast<int>(s.value.decimals)); break;
-    case SettingValue::Type::Flag: json.boolean(s.value.number != 0); break;
-    default: json.string(s.value.text); break;
+    case SettingValue::Type::Choice:
+      json.number(s.value.number);
+      break;
+    case SettingValue::Type::Money:
+      json.money(s.value.number, static_cast<int>(s.value.decimals));
+      break;
+    case SettingValue::Type::Flag:
+      json.boolean(s.value.number != 0);
+      break;
+    default:
+      json.string(s.value.text);
+      break;
   }
 }
 
@@ -127,7 +135,8 @@ std::string diff_text(const std::vector<listing::SettingChange>& changes, uint8_
       text += c.page_title + "\n";
       page = c.page;
     }
-    text += "  " + c.label + colon(language) + (c.a ? c.a->shown : unset) + " \u2192 " + (c.b ? c.b->shown : unset) + "\n";
+    text +=
+        "  " + c.label + colon(language) + (c.a ? c.a->shown : unset) + " \u2192 " + (c.b ? c.b->shown : unset) + "\n";
   }
   return text;
 }

@@ -1,5 +1,9 @@
 #include "configurator/catalogue/combo_form.hpp"
 
+#include "configurator/catalogue/cell_messages.hpp"
+#include "configurator/catalogue/combo_messages.hpp"
+#include "configurator/shell/shell_messages.hpp"
+
 namespace mervik {
 
 Component component_of(uint32_t v) {
@@ -62,6 +66,18 @@ void store_combo_form(const ComboForm& f, SettingsRecord& r, unsigned combo) {
   page_groups.end_time = f.cell.end_time;
   for (unsigned i = 0; i < 21; ++i) page_groups.name[i] = f.cell.name[i];
   overlay_cell_form(page_groups, c);
+}
+
+Component shown_component(uint32_t coded, unsigned index) {
+  Component component = component_of(coded);
+  if (component.kind == ComponentKind::No && index < 2) component = {ComponentKind::Snack1, 0};
+  return component;
+}
+
+const Message& component_kind_label(ComponentKind kind) {
+  static constexpr const Message* kLabels[6] = {&msg::shell::dont_change, &msg::combo::snack1, &msg::combo::snack2,
+                                                &msg::combo::coffee1,     &msg::combo::coffee2, &msg::cell::no};
+  return *kLabels[static_cast<size_t>(kind)];
 }
 
 }  // namespace mervik

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/message.hpp"
 #include "configurator/catalogue/cell_form.hpp"
 #include "configurator/catalogue/planogram.hpp"
 
@@ -26,6 +27,11 @@ struct Component {
 Component component_of(uint32_t coded);
 uint32_t coded_of(Component component);
 PlanogramSection section_of(ComponentKind kind);
+// The component as the page shows it: the first two offer no "No" and show it as
+// snack 1.
+Component shown_component(uint32_t coded, unsigned index);
+// The label of a kind's button ("Don't change", "Snack 1" ... "No").
+const Message& component_kind_label(ComponentKind kind);
 
 ComboForm combo_form_of(const SettingsRecord& record, unsigned combo);  // combo 0..3
 // The page's groups into the combo; the cell's fields the page does not show stay.

@@ -78,10 +78,8 @@ QWidget* ComboPage::build_hook(int hook) {
     layout->setContentsMargins(8, 2, 8, 2);
     layout->setVerticalSpacing(2);
     g.buttons = new QButtonGroup(g.box);
-    const Message* labels[6] = {&msg::shell::dont_change, &m::snack1, &m::snack2, &m::coffee1, &m::coffee2,
-                                &msg::cell::no};
     for (int i = 0; i < (c < 2 ? 5 : 6); ++i) {
-      auto* b = new QRadioButton(qtext(*labels[i]));
+      auto* b = new QRadioButton(qtext(component_kind_label(kKinds[i])));
       g.buttons->addButton(b, i);
       layout->addWidget(b, i / 3, i % 3);
     }
@@ -126,8 +124,7 @@ void ComboPage::show_hook(int hook) {
   if (hook == kHookComboNumber) combo_number_->set_number(combo_ + 1);
   if (hook >= kHookComponent0 && hook < kHookComponent0 + 4) {
     const auto c = static_cast<unsigned>(hook - kHookComponent0);
-    Component component = component_of(components_value_[c]);
-    if (component.kind == ComponentKind::No && c < 2) component = {ComponentKind::Snack1, 0};
+    const Component component = shown_component(components_value_[c], c);
     ComponentGroup& g = components_[c];
     int id = 0;
     for (int i = 0; i < 6; ++i)

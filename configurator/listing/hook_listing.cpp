@@ -49,8 +49,8 @@ void changer_channels(const Scope& scope, std::vector<ListedSetting>& out) {
     const MessageArg n(i + 1);
     const std::string label = format_message(m::coin_channel, scope.language, {&n, 1});
     const std::string key = "payment.parallel_channels_" + std::to_string(i + 1);
-    add(out, scope, key + ".enabled", label, scope.text(s.enabled ? msg::shell::choice_enable : msg::shell::choice_disable),
-        flag_value(s.enabled));
+    add(out, scope, key + ".enabled", label,
+        scope.text(s.enabled ? msg::shell::choice_enable : msg::shell::choice_disable), flag_value(s.enabled));
     add(out, scope, key + ".value", label, s.amount, money_value(scope, p.parallel_channels[i].value));
   }
 }

@@ -67,14 +67,20 @@ void describe_cell_rows(std::span<const form::Row> rows, const CellForm& form, c
         (row.bound.field.width != 0 && std::find(skip.begin(), skip.end(), row.bound.field.offset) != skip.end()))
       continue;
     switch (row.kind) {
-      case form::Kind::BoxBegin: scope.box = cell_scope.box + " / " + scope.text(*row.label); break;
-      case form::Kind::BoxEnd: scope.box = cell_scope.box; break;
+      case form::Kind::BoxBegin:
+        scope.box = cell_scope.box + " / " + scope.text(*row.label);
+        break;
+      case form::Kind::BoxEnd:
+        scope.box = cell_scope.box;
+        break;
       case form::Kind::Hook:
         if (row.hook == kHookBestBefore) best_before(form, scope, out);
         if (row.hook >= kHookPeriods0 && row.hook <= kHookPeriods3)
           periods(form, static_cast<unsigned>(row.hook - kHookPeriods0), scope, out);
         break;
-      default: describe_row(row, scope, out); break;
+      default:
+        describe_row(row, scope, out);
+        break;
     }
   }
 }
@@ -123,13 +129,10 @@ void combos(const Scope& scope, std::vector<ListedSetting>& out) {
     for (const form::Row& row : combo_page_rows()) {
       if (row.kind == form::Kind::Hook && row.hook >= kHookComponent0 && row.hook < kHookComponent0 + 4) {
         const auto i = static_cast<size_t>(row.hook - kHookComponent0);
-        const Component part = component_of(scope.record.machine.combo_products[combo][i]);
+        const Component part = shown_component(scope.record.machine.combo_products[combo][i], static_cast<unsigned>(i));
         if (part.kind == ComponentKind::DontChange) continue;
-        const Message* kinds[] = {nullptr, &msg::combo::snack1, &msg::combo::snack2, &msg::combo::coffee1,
-                                  &msg::combo::coffee2, &msg::shell::choice_no};
-        std::string shown = combo_scope.text(*kinds[static_cast<size_t>(part.kind)]);
-        if (part.kind != ComponentKind::No)
-          shown += " " + cell_number_text(section_of(part.kind), part.number);
+        std::string shown = combo_scope.text(component_kind_label(part.kind));
+        if (part.kind != ComponentKind::No) shown += " " + cell_number_text(section_of(part.kind), part.number);
         add(rows, combo_scope, "component_" + std::to_string(i + 1), combo_scope.text(*kComponentTitles[i]), shown,
             text_value(Type::Text, shown));
       }
@@ -186,21 +189,31 @@ bool describes_page(int page) {
     case kCoffee2PlanogramPage:
     case kCoffee1RecipesPage:
     case kCoffee2RecipesPage:
-    case kComboPage: return true;
-    default: return false;
+    case kComboPage:
+      return true;
+    default:
+      return false;
   }
 }
 
 void describe_page(int page, const Scope& scope, std::vector<ListedSetting>& out) {
   switch (page) {
-    case kSnack1PlanogramPage: return planogram({false, 0}, scope, out);
-    case kSnack2PlanogramPage: return planogram({false, 1}, scope, out);
-    case kCoffee1PlanogramPage: return planogram({true, 0}, scope, out);
-    case kCoffee2PlanogramPage: return planogram({true, 1}, scope, out);
-    case kCoffee1RecipesPage: return recipes(0, scope, out);
-    case kCoffee2RecipesPage: return recipes(1, scope, out);
-    case kComboPage: return combos(scope, out);
-    default: return;
+    case kSnack1PlanogramPage:
+      return planogram({false, 0}, scope, out);
+    case kSnack2PlanogramPage:
+      return planogram({false, 1}, scope, out);
+    case kCoffee1PlanogramPage:
+      return planogram({true, 0}, scope, out);
+    case kCoffee2PlanogramPage:
+      return planogram({true, 1}, scope, out);
+    case kCoffee1RecipesPage:
+      return recipes(0, scope, out);
+    case kCoffee2RecipesPage:
+      return recipes(1, scope, out);
+    case kComboPage:
+      return combos(scope, out);
+    default:
+      return;
   }
 }
 

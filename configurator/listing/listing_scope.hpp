@@ -16,9 +16,9 @@ struct Scope {
   unsigned section = 0;
   unsigned decimals = 2;
   uint8_t language = kEnglish;
-  std::string box;  // the title of the surrounding box, "" outside boxes
-  std::string key_prefix;        // before every key ("cell_1A.")
-  const void* base = nullptr;    // what the rows bind: the record, or a cell's form
+  std::string box;             // the title of the surrounding box, "" outside boxes
+  std::string key_prefix;      // before every key ("cell_1A.")
+  const void* base = nullptr;  // what the rows bind: the record, or a cell's form
 
   const void* rows_base() const { return base ? base : &record; }
 

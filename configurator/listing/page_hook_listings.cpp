@@ -38,31 +38,31 @@ using Type = SettingValue::Type;
 void machine(int hook, const Scope& scope, std::vector<ListedSetting>& out) {
   namespace m = msg::machine_page;
   const MachineSettings& mach = scope.record.machine;
-  if (hook == kSectionLayoutHook && mach.sections_seen != 0) {
+  if (hook == kSectionLayoutHook && section_layout_set(mach.sections_seen)) {
     add(out, scope, "machine.snack_sections", scope.text(m::snacks_number), std::to_string(mach.section_layout & 0x0F),
         integer_value(mach.section_layout & 0x0F));
     add(out, scope, "machine.hot_sections", scope.text(m::coffee_number), std::to_string(mach.section_layout >> 4),
         integer_value(mach.section_layout >> 4));
   }
-  const size_t length = strnlen(mach.vm_number, sizeof mach.vm_number);
-  if (hook == kVmNumberHook && length > 0) {
-    const std::string number(mach.vm_number, length);
+  const std::string_view shown = vm_number_shown(mach.vm_number);
+  const std::string number = hook_values::latin1_text(shown.data(), shown.size());
+  if (hook == kVmNumberHook && !number.empty())
     add(out, scope, "machine.vm_number", scope.text(m::set_vm_number), number, text_value(Type::Text, number));
-  }
 }
 
 // The six zone ends, while the first is a time.
 void time_ranges(const Scope& scope, std::vector<ListedSetting>& out) {
   namespace m = msg::time_ranges_page;
   const uint32_t* ranges = scope.record.time.time_ranges;
-  if (ranges[0] >= 240000) return;
+  if (!time_ranges_set(ranges)) return;
   Scope in_box = scope;
   in_box.box = scope.text(m::set_time_zones);
   for (unsigned i = 0; i < 6; ++i) {
     const MessageArg zone(i + 1);
     const std::string shown = time_text(ranges[i]);
-    add(out, in_box, "time.time_ranges_" + std::to_string(i + 1), format_message(m::zone_label, scope.language, {&zone, 1}),
-        shown, text_value(Type::Time, shown.size() == 7 ? "0" + shown : shown));
+    add(out, in_box, "time.time_ranges_" + std::to_string(i + 1),
+        format_message(m::zone_label, scope.language, {&zone, 1}), shown,
+        text_value(Type::Time, shown.size() == 7 ? "0" + shown : shown));
   }
 }
 
@@ -70,16 +70,13 @@ void time_ranges(const Scope& scope, std::vector<ListedSetting>& out) {
 void collection_days(const Scope& scope, std::vector<ListedSetting>& out) {
   namespace m = msg::autocollections_page;
   const uint8_t days = scope.record.time.collection_days;
-  if (days > 127) return;
-  const Message* names[7] = {&m::mon, &m::tue, &m::wed, &m::thu, &m::fri, &m::sat, &m::sun};
-  const uint8_t bits[7] = {0x20, 0x10, 0x08, 0x04, 0x02, 0x01, 0x40};
+  if (!collection_days_set(days)) return;
   std::string shown;
-  for (size_t i = 0; i < 7; ++i)
-    if (days & bits[i]) shown += (shown.empty() ? "" : ", ") + scope.text(*names[i]);
+  for (const CollectionDay& day : collection_days_shown())
+    if (days & day.bit) shown += (shown.empty() ? "" : ", ") + scope.text(*day.label);
   if (shown.empty()) shown = "-";
   add(out, scope, "time.collection_days", scope.text(m::collection_days), shown, integer_value(days));
 }
-
 
 // "192.168.0.10" and the port, while the port is one.
 void server(const Scope& scope, unsigned which, const Message& label, const Message& port_label, std::string key,
@@ -92,8 +89,6 @@ void server(const Scope& scope, unsigned which, const Message& label, const Mess
       std::to_string(s.port), integer_value(s.port));
 }
 
-std::string text8(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
-
 void modem(const Scope& scope, std::vector<ListedSetting>& out) {
   namespace m = msg::modem_page;
   const CommunicationSettings& c = scope.record.communication;
@@ -103,9 +98,11 @@ void modem(const Scope& scope, std::vector<ListedSetting>& out) {
     const Message* label;
     std::string text;
     const char* key;
-  } texts[] = {{&m::setup_access_point, text8(c.access_point, sizeof c.access_point), "communication.access_point"},
-               {&m::login, text8(c.gprs_login, sizeof c.gprs_login), "communication.gprs_login"},
-               {&m::password, text8(c.gprs_password, sizeof c.gprs_password), "communication.gprs_password"}};
+  } texts[] = {
+      {&m::setup_access_point, hook_values::latin1_text(c.access_point, sizeof c.access_point),
+       "communication.access_point"},
+      {&m::login, hook_values::latin1_text(c.gprs_login, sizeof c.gprs_login), "communication.gprs_login"},
+      {&m::password, hook_values::latin1_text(c.gprs_password, sizeof c.gprs_password), "communication.gprs_password"}};
   for (const auto& t : texts)
     if (!t.text.empty()) add(out, scope, t.key, scope.text(*t.label), t.text, text_value(Type::Text, t.text));
 }
@@ -154,7 +151,8 @@ void kivo(int hook, const Scope& scope, std::vector<ListedSetting>& out) {
     case kLanguageHook:
       return kivo_list(scope, c.ui_language, hook_values::kivo_language_names(), m::set_language,
                        "communication.ui_language", out);
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -195,7 +193,8 @@ void printer(int hook, const Scope& scope, std::vector<ListedSetting>& out) {
       return;
     case kAccessCodeHook:
       switch (printer::access_choice(c.printer_access_code)) {
-        case printer::AccessChoice::DontChange: return;
+        case printer::AccessChoice::DontChange:
+          return;
         case printer::AccessChoice::NotUsed:
           add(out, scope, "communication.printer_access_code", scope.text(m::access_code), scope.text(m::not_used),
               text_value(Type::Text, ""));
@@ -215,7 +214,8 @@ void printer(int hook, const Scope& scope, std::vector<ListedSetting>& out) {
             scope.text(*printer::terminal_tax_names()[tax]), choice_value(tax));
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -227,9 +227,12 @@ void daylight_saving(const Scope& scope, std::vector<ListedSetting>& out) {
   const DlsTexts texts = describe_dls_rule(&rule, scope.language);
   Scope in_box = scope;
   in_box.box = scope.text(m::set_zone);
-  add(out, in_box, "time.dls_rule.offset", scope.text(m::summer_offset), texts.offset, text_value(Type::Text, texts.offset));
-  add(out, in_box, "time.dls_rule.summer", scope.text(m::summer_day), texts.summer, text_value(Type::Text, texts.summer));
-  add(out, in_box, "time.dls_rule.winter", scope.text(m::winter_day), texts.winter, text_value(Type::Text, texts.winter));
+  add(out, in_box, "time.dls_rule.offset", scope.text(m::summer_offset), texts.offset,
+      text_value(Type::Text, texts.offset));
+  add(out, in_box, "time.dls_rule.summer", scope.text(m::summer_day), texts.summer,
+      text_value(Type::Text, texts.summer));
+  add(out, in_box, "time.dls_rule.winter", scope.text(m::winter_day), texts.winter,
+      text_value(Type::Text, texts.winter));
 }
 
 void snack_failures(int hook, const Scope& scope, std::vector<ListedSetting>& out) {

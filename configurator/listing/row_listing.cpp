@@ -44,7 +44,8 @@ void describe_editor(Kind kind, const Row& row, const form::EditorState& s, cons
       shown = with_unit(scope, stored / 60, row.unit) + " " + with_unit(scope, stored % 60, row.unit2);
       value = integer_value(stored);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -84,7 +85,9 @@ void describe_row(const Row& row, const Scope& scope, std::vector<ListedSetting>
     case Kind::Number:
     case Kind::Money:
     case Kind::Hex:
-    case Kind::MinSec: describe_editor(row.kind, row, s, scope, stored, shown, value); break;
+    case Kind::MinSec:
+      describe_editor(row.kind, row, s, scope, stored, shown, value);
+      break;
     case Kind::Time:
       shown = time_text(stored);
       value = text_value(Type::Time, shown.size() == 7 ? "0" + shown : shown);
@@ -98,7 +101,8 @@ void describe_row(const Row& row, const Scope& scope, std::vector<ListedSetting>
       shown = utf16_to_utf8(s.texts[0]);
       value = text_value(Type::Text, shown);
       break;
-    default: return;
+    default:
+      return;
   }
   if (!label) label = row.label;
   add(out, scope, key_of(row), label ? scope.text(*label) : std::string(), std::move(shown), std::move(value));
@@ -108,8 +112,12 @@ void describe_form(const form::PageForm& form, Scope& scope, std::vector<ListedS
   const Message* title = nullptr;  // a hook that only titles the row after it
   for (const Row& row : form.rows) {
     switch (row.kind) {
-      case Kind::BoxBegin: scope.box = scope.text(*row.label); break;
-      case Kind::BoxEnd: scope.box.clear(); break;
+      case Kind::BoxBegin:
+        scope.box = scope.text(*row.label);
+        break;
+      case Kind::BoxEnd:
+        scope.box.clear();
+        break;
       case Kind::Hook:
         if (hook_titles_next_row(form, row)) {
           title = row.label;
@@ -117,7 +125,9 @@ void describe_form(const form::PageForm& form, Scope& scope, std::vector<ListedS
         }
         describe_hook(form, row, scope, out);
         break;
-      default: describe_row(row, scope, out, title); break;
+      default:
+        describe_row(row, scope, out, title);
+        break;
     }
     title = nullptr;
   }

@@ -1,6 +1,5 @@
 #include "configurator/listing/settings_diff.hpp"
 
-
 #include <algorithm>
 
 #include "configurator/shell/page_table.hpp"

@@ -40,14 +40,22 @@ std::string page_key(int page) {
 
 const char* type_name(SettingValue::Type type) {
   switch (type) {
-    case SettingValue::Type::Integer: return "integer";
-    case SettingValue::Type::Money: return "money";
-    case SettingValue::Type::Choice: return "choice";
-    case SettingValue::Type::Flag: return "flag";
-    case SettingValue::Type::Text: return "text";
-    case SettingValue::Type::Time: return "time";
-    case SettingValue::Type::Hex: return "hex";
-    case SettingValue::Type::Address: return "address";
+    case SettingValue::Type::Integer:
+      return "integer";
+    case SettingValue::Type::Money:
+      return "money";
+    case SettingValue::Type::Choice:
+      return "choice";
+    case SettingValue::Type::Flag:
+      return "flag";
+    case SettingValue::Type::Text:
+      return "text";
+    case SettingValue::Type::Time:
+      return "time";
+    case SettingValue::Type::Hex:
+      return "hex";
+    case SettingValue::Type::Address:
+      return "address";
   }
   return "integer";
 }
@@ -62,9 +70,8 @@ SettingsListing list_settings(const SettingsRecord& original, uint8_t language_i
 
   SettingsListing listing;
   listing.money_decimals = decimals_after_load(record->machine.decimal_point);
-  const std::vector<int> pages = tab_pages(record->machine.section_layout, true, [](int page) {
-    return form_of(page) != nullptr || describes_page(page);
-  });
+  const std::vector<int> pages = tab_pages(record->machine.section_layout, true,
+                                           [](int page) { return form_of(page) != nullptr || describes_page(page); });
   for (int page : pages) {
     const PageInfo* info = page_info(page);
     Scope scope{*record, info->section.index, listing.money_decimals, language_index, {}};

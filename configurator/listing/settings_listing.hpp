@@ -48,7 +48,7 @@ struct ListedPage {
 };
 
 struct SettingsListing {
-  unsigned money_decimals = 2;  // the file's decimal point, or the configurator's 2
+  unsigned money_decimals = 2;    // the file's decimal point, or the configurator's 2
   std::vector<ListedPage> pages;  // only pages with at least one setting
 };
 

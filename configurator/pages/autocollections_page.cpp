@@ -13,21 +13,6 @@ namespace mervik {
 
 namespace m = msg::autocollections_page;
 
-namespace {
-
-// Monday to Sunday as shown, with the bit each has in the collection days.
-struct Day {
-  const Message* label;
-  uint8_t bit;
-  const char* name;
-};
-constexpr Day kDays[7] = {{&m::mon, 0x20, "collection_monday"},   {&m::tue, 0x10, "collection_tuesday"},
-                          {&m::wed, 0x08, "collection_wednesday"}, {&m::thu, 0x04, "collection_thursday"},
-                          {&m::fri, 0x02, "collection_friday"},    {&m::sat, 0x01, "collection_saturday"},
-                          {&m::sun, 0x40, "collection_sunday"}};
-
-}  // namespace
-
 AutocollectionsPage::AutocollectionsPage(PageContext& context)
     : RowPage(kAutocollectionsPage, context, autocollections_page_form()) {
   build();
@@ -43,8 +28,8 @@ QWidget* AutocollectionsPage::build_hook(int id) {
   line->addWidget(dont_change_);
   line->addSpacing(12);
   for (size_t i = 0; i < 7; ++i) {
-    days_[i] = new QCheckBox(qtext(*kDays[i].label));
-    days_[i]->setObjectName(kDays[i].name);
+    days_[i] = new QCheckBox(qtext(*collection_days_shown()[i].label));
+    days_[i]->setObjectName(collection_days_shown()[i].name);
     line->addWidget(days_[i]);
     connect(days_[i], &QCheckBox::toggled, this, [this] { context().changed(); });
   }
@@ -63,9 +48,9 @@ void AutocollectionsPage::update_days_enabled() {
 void AutocollectionsPage::show_hook(int id) {
   if (id != kCollectionDaysHook) return;
   const uint8_t days = context().document.time.collection_days;
-  const bool unset = days > 127;
+  const bool unset = !collection_days_set(days);
   dont_change_->setChecked(unset);
-  for (size_t i = 0; i < 7; ++i) days_[i]->setChecked(!unset && (days & kDays[i].bit) != 0);
+  for (size_t i = 0; i < 7; ++i) days_[i]->setChecked(!unset && (days & collection_days_shown()[i].bit) != 0);
   update_days_enabled();
 }
 
@@ -73,7 +58,7 @@ bool AutocollectionsPage::store_hook(int id) {
   if (id != kCollectionDaysHook) return true;
   uint8_t days = 0;
   for (size_t i = 0; i < 7; ++i)
-    if (days_[i]->isChecked()) days = static_cast<uint8_t>(days | kDays[i].bit);
+    if (days_[i]->isChecked()) days = static_cast<uint8_t>(days | collection_days_shown()[i].bit);
   context().document.time.collection_days = dont_change_->isChecked() ? 0xFF : days;
   return true;
 }

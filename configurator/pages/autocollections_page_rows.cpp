@@ -24,11 +24,18 @@ constexpr Row kRows[] = {
     time_of_day(m::set_sunday, FIELD(time.collection_times[0]), 0xFFFFFFFF, m::bad_sunday),
 };
 
+constexpr CollectionDay kDays[7] = {{&m::mon, 0x20, "collection_monday"},   {&m::tue, 0x10, "collection_tuesday"},
+                                    {&m::wed, 0x08, "collection_wednesday"}, {&m::thu, 0x04, "collection_thursday"},
+                                    {&m::fri, 0x02, "collection_friday"},    {&m::sat, 0x01, "collection_saturday"},
+                                    {&m::sun, 0x40, "collection_sunday"}};
+
 constexpr int kPages[] = {kAutocollectionsPage};
 constexpr PageForm kForm{kRows, kPages};
 
 }  // namespace
 
 const form::PageForm& autocollections_page_form() { return kForm; }
+
+std::span<const CollectionDay> collection_days_shown() { return kDays; }
 
 }  // namespace mervik

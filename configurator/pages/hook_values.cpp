@@ -20,6 +20,20 @@ std::string address_text(const std::array<uint8_t, 4>& a) {
   return std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." + std::to_string(a[3]);
 }
 
+std::string latin1_text(const char* field, size_t size) {
+  std::string text;
+  for (size_t i = 0; i < size && field[i] != 0; ++i) {
+    const auto byte = static_cast<unsigned char>(field[i]);
+    if (byte < 0x80) {
+      text.push_back(static_cast<char>(byte));
+    } else {
+      text.push_back(static_cast<char>(0xC0 | byte >> 6));
+      text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+    }
+  }
+  return text;
+}
+
 DigitsState show_digits(uint64_t value, uint64_t none, int digits) {
   DigitsState s;
   s.choice = value < none ? DigitsChoice::Set : value == none ? DigitsChoice::DontUpdate : DigitsChoice::DontChange;
@@ -46,7 +60,7 @@ std::span<const Message* const> kivo_currency_names() {
 
 std::span<const Message* const> kivo_language_names() {
   namespace m = msg::kivo_page;
-  static constexpr const Message* kNames[] = {&m::english, &m::french, &m::german,
+  static constexpr const Message* kNames[] = {&m::english, &m::french,  &m::german,
                                               &m::spanish, &m::italian, &m::russian};
   return kNames;
 }

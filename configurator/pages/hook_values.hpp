@@ -22,6 +22,10 @@ struct ServerState {
 ServerState show_server(const CommunicationSettings& c, unsigned server);
 std::string address_text(const std::array<uint8_t, 4>& address);  // "192.168.0.10"
 
+// An 8-bit text field (access point, login, password, VM number) as the pages show it:
+// up to the first zero byte, each byte the Latin-1 character of its code, in UTF-8.
+std::string latin1_text(const char* field, size_t size);
+
 // "Don't change" / "Don't update" / "Set:" and the number with its leading zeros.
 enum class DigitsChoice : uint8_t { DontChange, DontUpdate, Set };
 struct DigitsState {

@@ -79,13 +79,13 @@ void MachinePage::show_hook(int id) {
     case kSectionLayoutHook:
       snacks_->set_number(mach.section_layout & 0x0F);
       hots_->set_number(mach.section_layout >> 4);
-      layout_dont_change_->setChecked(mach.sections_seen == 0);
+      layout_dont_change_->setChecked(!section_layout_set(mach.sections_seen));
       break;
     case kVmNumberHook: {
-      size_t length = strnlen(mach.vm_number, sizeof mach.vm_number);
-      vm_number_box_->setChecked(length > 0);
-      vm_number_->setText(QString::fromLatin1(mach.vm_number, static_cast<qsizetype>(length)));
-      vm_number_->setEnabled(length > 0);
+      const std::string_view number = vm_number_shown(mach.vm_number);
+      vm_number_box_->setChecked(!number.empty());
+      vm_number_->setText(QString::fromLatin1(number.data(), static_cast<qsizetype>(number.size())));
+      vm_number_->setEnabled(!number.empty());
       break;
     }
     case kDecimalPointHook:

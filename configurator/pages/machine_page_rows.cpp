@@ -1,5 +1,7 @@
 #include "configurator/pages/machine_page_rows.hpp"
 
+#include <cstring>
+
 #include "configurator/pages/machine_page_messages.hpp"
 #include "configurator/shell/page_table.hpp"
 
@@ -95,5 +97,9 @@ constexpr PageForm kForm{kRows, kPages};
 }  // namespace
 
 const form::PageForm& machine_page_form() { return kForm; }
+
+std::string_view vm_number_shown(const char (&vm_number)[sizeof(MachineSettings::vm_number)]) {
+  return {vm_number, strnlen(vm_number, sizeof vm_number)};
+}
 
 }  // namespace mervik

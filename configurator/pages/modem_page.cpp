@@ -23,9 +23,7 @@ QString spoken(const QString& label) {
   return name.trimmed();
 }
 
-QString text8(const char* field, size_t size) {
-  return QString::fromLatin1(field, static_cast<qsizetype>(strnlen(field, size)));
-}
+QString text8(const char* field, size_t size) { return QString::fromStdString(hook_values::latin1_text(field, size)); }
 
 }  // namespace
 
@@ -86,7 +84,8 @@ void ModemPage::show_hook(int id) {
   for (int i = 0; i < 2; ++i) {
     const hook_values::ServerState server = hook_values::show_server(c, servers[i]);
     servers_[i].box->setChecked(server.set);
-    servers_[i].address->setText(server.set ? QString::fromStdString(hook_values::address_text(server.address)) : QString());
+    servers_[i].address->setText(server.set ? QString::fromStdString(hook_values::address_text(server.address))
+                                            : QString());
     servers_[i].port->setText(server.set ? QString::number(server.port) : QString());
   }
   access_point_box_->setChecked(c.access_point[0] != 0);

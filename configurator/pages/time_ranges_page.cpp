@@ -98,7 +98,7 @@ void TimeRangesPage::end_edited(size_t index) {
 void TimeRangesPage::show_hook(int id) {
   if (id != kTimeRangesHook) return;
   const uint32_t* ranges = context().document.time.time_ranges;
-  const bool set = ranges[0] < 240000;
+  const bool set = time_ranges_set(ranges);
   box_->setChecked(set);
   for (size_t i = 0; i < 6; ++i) {
     const uint32_t time = set && valid_time(ranges[i]) ? ranges[i] : 0;

@@ -139,8 +139,9 @@ TEST_F(ConfigShow, ListsInTheChosenLanguage) {
     const char* first_title;
     const char* line;
   };
-  for (const Case& c : {Case{"ru", "Автомат", "  Мультипродажа: Да"}, Case{"en", "VM", "  Multivend: Yes"},
-                        Case{"de", "Automat", "  Mehrfachverkauf: Ja"}, Case{"fr", "Distributeur", "  Multivente\u00a0: Oui"}}) {
+  for (const Case& c :
+       {Case{"ru", "Автомат", "  Мультипродажа: Да"}, Case{"en", "VM", "  Multivend: Yes"},
+        Case{"de", "Automat", "  Mehrfachverkauf: Ja"}, Case{"fr", "Distributeur", "  Multivente\u00a0: Oui"}}) {
     Outcome r = run({"config", "show", "--lang", c.language, defaults(c.language)});
     EXPECT_EQ(r.status, 0) << c.language << r.err;
     EXPECT_EQ(lines_of(r.out).front(), c.first_title) << c.language;
@@ -185,8 +186,9 @@ TEST_F(ConfigShow, AFileAndItsRewriteSetTheSame) {
 // with the overlay's value on the right, and nothing else does.
 TEST_F(ConfigShow, AMergeDiffersByExactlyTheOverlaysSettings) {
   const std::string base = defaults();
-  const std::string overlay = put("overlay.DTS", test::envelope({"IC4*2", "MC5*0*CASH*30000", "MC5*1*POWER*1*220000*060000",
-                                                                 "MC5*2*CONF*1*1*1*0"}));
+  const std::string overlay =
+      put("overlay.DTS",
+          test::envelope({"IC4*2", "MC5*0*CASH*30000", "MC5*1*POWER*1*220000*060000", "MC5*2*CONF*1*1*1*0"}));
   const std::string merged = path("merged.DTS");
   ASSERT_EQ(run({"config", "merge", base, overlay, merged}).status, 0);
 

@@ -94,8 +94,9 @@ void expect_every_element_listed(const SettingsRecord& fixture) {
     if (*record == *base) continue;
     ++changed;
     const SettingsListing listed = list_settings(*record, kEnglish);
-    EXPECT_NE(lines(listed), base_lines) << "no line shows element " << file_lines[e.line].substr(e.begin, e.end - e.begin)
-                                         << " of " << file_lines[e.line];
+    EXPECT_NE(lines(listed), base_lines) << "no line shows element "
+                                         << file_lines[e.line].substr(e.begin, e.end - e.begin) << " of "
+                                         << file_lines[e.line];
     // A setting left "don't change" adds no line; only a cell that keeps nothing else
     // says that it is still in the planogram, and a KIVO text without its newer
     // element is still carried by the older one.
@@ -147,11 +148,13 @@ TEST(SettingsListing, KeysAreUniqueAndTheSameInEveryLanguage) {
       for (const listing::ListedSetting& s : page.settings) {
         EXPECT_TRUE(seen.insert(s.key).second) << page.key << "/" << s.key;
         for (char c : s.key)
-          EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || std::string_view("_.[]").find(c) != std::string_view::npos)
+          EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) ||
+                      std::string_view("_.[]").find(c) != std::string_view::npos)
               << s.key;
       }
     }
-    for (uint8_t language : {kRussian, kGerman, kFrench}) EXPECT_EQ(keys(list_settings(record, language)), keys(english));
+    for (uint8_t language : {kRussian, kGerman, kFrench})
+      EXPECT_EQ(keys(list_settings(record, language)), keys(english));
   }
 }
 
@@ -170,11 +173,11 @@ TEST(SettingsListing, LinesReadAsThePagesShowThem) {
     const char* label;
     const char* shown;
   };
-  for (const Case& c : {Case{"cash/payment.max_cash_credit", "Set max. credit", "12.345"},
-                        Case{"vm/machine.buzzer_volume", "Set buzzer volume", "4"},
-                        Case{"vm/machine.receptacle_full_time", "Time for holding receptacle opened / Set for full",
-                             "30 sec."},
-                        Case{"time_ranges/time.time_ranges_1", "Set time zones / Zone 1", "7:30:00"}}) {
+  for (const Case& c :
+       {Case{"cash/payment.max_cash_credit", "Set max. credit", "12.345"},
+        Case{"vm/machine.buzzer_volume", "Set buzzer volume", "4"},
+        Case{"vm/machine.receptacle_full_time", "Time for holding receptacle opened / Set for full", "30 sec."},
+        Case{"time_ranges/time.time_ranges_1", "Set time zones / Zone 1", "7:30:00"}}) {
     ASSERT_TRUE(by_key.count(c.key)) << c.key;
     EXPECT_EQ(by_key[c.key]->label, c.label);
     EXPECT_EQ(by_key[c.key]->shown, c.shown);
@@ -187,10 +190,10 @@ TEST(SettingsListing, LinesReadAsThePagesShowThem) {
 TEST(SettingsDiff, NamesEachSettingThatDiffersWithBothValues) {
   auto a = default_record(kEnglish);
   auto b = std::make_unique<SettingsRecord>(*a);
-  b->machine.buzzer_volume = 2;        // both set, other value
+  b->machine.buzzer_volume = 2;             // both set, other value
   b->payment.max_cash_credit = 0xFFFFFFFF;  // only A sets it
   b->payment.payment_presence &= ~kMaxCashCreditSet;
-  a->machine.display_text[0] = 0;      // only B sets it
+  a->machine.display_text[0] = 0;  // only B sets it
   const auto changes = listing::diff_listings(list_settings(*a, kEnglish), list_settings(*b, kEnglish));
   std::map<std::string, const listing::SettingChange*> by_key;
   for (const listing::SettingChange& c : changes) by_key[c.page_key + "/" + c.key] = &c;
