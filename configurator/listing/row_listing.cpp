@@ -71,11 +71,8 @@ void describe_choice(const Row& row, const Scope& scope, std::vector<ListedSetti
 
 void describe_row(const Row& row, const Scope& scope, std::vector<ListedSetting>& out, const Message* label) {
   if (!row.stores() || row.kind == Kind::MinMax || row.kind == Kind::Hook) return;
-  if (row.kind == Kind::Choice) return describe_choice(row, scope, out, label);
-  if (row.kind == Kind::List) {
-    // A list shows its choice the way a group of buttons does.
-    return describe_choice(row, scope, out, label);
-  }
+  // A list shows its choice the way a group of buttons does.
+  if (row.kind == Kind::Choice || row.kind == Kind::List) return describe_choice(row, scope, out, label);
   if (!form::row_value_set(row, scope.rows_base(), scope.section)) return;
   const form::EditorState s = form::show_row(row, scope.rows_base(), scope.section, {scope.decimals});
   const int64_t stored = load_number(scope.rows_base(), row.bound.field, scope.section);
