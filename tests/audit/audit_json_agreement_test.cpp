@@ -246,7 +246,7 @@ const JsonNode& price_list(const JsonNode& product, const std::string& payment, 
     JsonNode null_node;
     null_node.kind = JsonNode::Null;
     for (const char* key : {"price", "resettable_count", "resettable_value", "total_count", "total_value"})
-      n.members.emplace_back(key, null_node);
+      n.members.push_back({key, null_node});
     return n;
   }();
   return none;

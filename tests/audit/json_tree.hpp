@@ -5,36 +5,52 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace mervik::test {
+
+struct JsonMember;
 
 struct JsonNode {
   enum Kind { Missing, Null, Bool, Number, String, Array, Object };
   Kind kind = Missing;
   std::string text;  // a number's literal, a string's content, "true" or "false"
   std::vector<JsonNode> items;
-  std::vector<std::pair<std::string, JsonNode>> members;
+  std::vector<JsonMember> members;
 
   bool is_null() const { return kind == Null; }
-  bool has(std::string_view key) const {
-    for (const auto& [k, v] : members)
-      if (k == key) return true;
-    return false;
-  }
+  bool has(std::string_view key) const;
   // A missing key or index gives a Missing node, so a wrong path fails the comparison.
-  const JsonNode& operator[](std::string_view key) const {
-    for (const auto& [k, v] : members)
-      if (k == key) return v;
-    return missing();
-  }
-  const JsonNode& operator[](size_t index) const { return index < items.size() ? items[index] : missing(); }
-  static const JsonNode& missing() {
-    static const JsonNode node;
-    return node;
-  }
+  const JsonNode& operator[](std::string_view key) const;
+  const JsonNode& operator[](size_t index) const;
+  static const JsonNode& missing();
 };
+
+struct JsonMember {
+  std::string key;
+  JsonNode value;
+};
+
+inline const JsonNode& JsonNode::missing() {
+  static const JsonNode node;
+  return node;
+}
+
+inline const JsonNode& JsonNode::operator[](size_t index) const {
+  return index < items.size() ? items[index] : missing();
+}
+
+inline bool JsonNode::has(std::string_view key) const {
+  for (const JsonMember& m : members)
+    if (m.key == key) return true;
+  return false;
+}
+
+inline const JsonNode& JsonNode::operator[](std::string_view key) const {
+  for (const JsonMember& m : members)
+    if (m.key == key) return m.value;
+  return missing();
+}
 
 class JsonParser {
  public:
@@ -176,7 +192,7 @@ class JsonParser {
       if (i_ >= s_.size() || s_[i_++] != ':') return false;
       JsonNode member;
       if (!value(member)) return false;
-      node.members.emplace_back(std::move(key), std::move(member));
+      node.members.push_back({std::move(key), std::move(member)});
       space();
       if (i_ >= s_.size()) return false;
       if (s_[i_] == '}') return ++i_, true;
