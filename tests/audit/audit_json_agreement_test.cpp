@@ -215,6 +215,69 @@ TEST_P(Agreement, MachineTotals) {
     EXPECT_TRUE(key == "bills_in_repeated" || std::find(used.begin(), used.end(), key) != used.end()) << key;
 }
 
+// The "Summary" page: money totals and the tubes' maintenance counts.
+TEST_P(Agreement, Summary) {
+  const JsonNode& doc = json();
+  const JsonNode& t = doc["totals"];
+  const int dp = decimals(doc);
+  auto pair = [&](const JsonNode& g) { return std::pair{cell(g, "resettable_value"), cell(g, "total_value")}; };
+  auto change = [&](const char* dispensed, const char* manual) {
+    const Cell zero{true, "0"};
+    return std::pair{worked_out(cell(t[dispensed], "resettable_value"), zero, cell(t[manual], "resettable_value"), dp),
+                     worked_out(cell(t[dispensed], "total_value"), zero, cell(t[manual], "total_value"), dp)};
+  };
+  // The sum of the tube counts marked for maintenance, each times its coin value.
+  auto maintenance = [&](const char* count, const char* mark) -> std::string {
+    bool marked = false;
+    int64_t sum = 0;
+    for (const JsonNode& tube : doc["coins"]["tubes"].items) {
+      if (tube[mark].text != "true") continue;
+      marked = true;
+      const JsonNode* coin = nullptr;
+      for (const JsonNode& e : doc["coins"]["entries"].items)
+        if (e["tube"].text == tube["position"].text && !e["tube"].is_null()) coin = &e;
+      const JsonNode& value = !tube["coin_value"].is_null() ? tube["coin_value"] : coin ? (*coin)["value"] : tube["coin_value"];
+      sum += std::stoll(tube[count].text) * (value.is_null() ? 0 : minor_units(value.text));
+    }
+    return marked ? money_literal(sum, dp) : "";
+  };
+  const std::pair<Cell, Cell> stacker{
+      worked_out(cell(t["bills_in"], "resettable_value"), cell(t["bills_transferred_to_stacker"], "resettable_value"),
+                 cell(t["bills_to_recycler"], "resettable_value"), dp),
+      worked_out(cell(t["bills_in"], "total_value"), cell(t["bills_transferred_to_stacker"], "total_value"),
+                 cell(t["bills_to_recycler"], "total_value"), dp)};
+  const JsonNode& cards1 = doc["cashless"][0];
+  const JsonNode& cards2 = doc["cashless"][1];
+  const std::vector<std::pair<std::pair<Cell, Cell>, std::string>> expected = {
+      {pair(t["coins_manually_dispensed"]), maintenance("manually_dispensed", "manually_dispensed_maintenance")},
+      {pair(t["bills_manually_dispensed"]), ""},
+      {pair(t["cash_in"]), ""},
+      {pair(t["paid_vends"]), ""},
+      {change("coins_dispensed", "coins_manually_dispensed"), ""},
+      {change("bills_dispensed", "bills_manually_dispensed"), ""},
+      {pair(t["cash_overpay"]), ""},
+      {pair(cards1["cards_in"]), ""},
+      {pair(cards1["cards_out"]), ""},
+      {pair(cards2["cards_in"]), ""},
+      {pair(cards2["cards_out"]), ""},
+      {pair(t["coins_filled"]), maintenance("filled", "filled_maintenance")},
+      {pair(t["bills_filled"]), ""},
+      {pair(t["coins_to_cashbox"]), ""},
+      {pair(t["bills_in"]), ""},
+      {stacker, ""},
+      {pair(t["test_vends"]), ""},
+      {pair(t["server_credit"]), ""},
+  };
+  const PageList page = results_list(data(), kEnglish);
+  ASSERT_EQ(page.rows.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const auto& [values, maintenance_sum] = expected[i];
+    EXPECT_EQ(Row(page.rows[i].begin() + 1, page.rows[i].end()),
+              (Row{values.first.value.value_or(kNoData), values.second.value.value_or(kNoData), maintenance_sum}))
+        << page.rows[i][0];
+  }
+}
+
 // ---- Products: the product pages and sheets.
 
 struct Section {
