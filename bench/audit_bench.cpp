@@ -1,4 +1,4 @@
-// Loading a large audit file and exporting it as a workbook.
+// Loading a large audit file and exporting it as a workbook and as JSON.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "audit/audit_events.hpp"
+#include "audit/audit_json.hpp"
 #include "audit/audit_reader.hpp"
 #include "audit/workbook_export.hpp"
 #include "common/crc16.hpp"
@@ -101,5 +102,23 @@ void BM_ExportWorkbook(benchmark::State& state) {
   state.counters["workbook_KB"] = static_cast<double>(bytes) / 1e3;
 }
 BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond);
+
+// The whole record as JSON (mervik audit show --json), every product and event filled.
+void BM_AuditJson(benchmark::State& state) {
+  const std::string& f = file();
+  auto data = std::make_unique<mervik::AuditData>();
+  YesPrompter prompter;
+  mervik::DtsReader reader(f.data(), f.size());
+  mervik::load_audit(reader, prompter, *data);
+  size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string json = mervik::audit_json(*data, mervik::kRussian);
+    bytes = json.size();
+    benchmark::DoNotOptimize(json.data());
+  }
+  state.counters["json_KB"] = static_cast<double>(bytes) / 1e3;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_AuditJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace

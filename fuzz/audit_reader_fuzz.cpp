@@ -1,11 +1,15 @@
 // Reads arbitrary bytes as an audit file, answering every question Yes (so the whole
-// input is read), and exports what was loaded.
+// input is read), and exports what was loaded: as a workbook, or as JSON that must
+// parse whatever the file held.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
+#include "audit/audit_json.hpp"
 #include "audit/audit_reader.hpp"
 #include "audit/workbook_export.hpp"
+#include "tests/audit/json_tree.hpp"
 
 namespace {
 class YesPrompter : public mervik::Prompter {
@@ -26,8 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto audit = std::make_unique<mervik::AuditData>();
   YesPrompter prompter;
   mervik::DtsReader reader(data, size);
-  // The export is the slow half: half of the inputs, chosen by their last byte, take it too.
-  if (mervik::load_audit(reader, prompter, *audit) && size > 0 && (data[size - 1] & 1))
+  // The exports are the slow half: each input, chosen by its last byte, takes one of them.
+  if (!mervik::load_audit(reader, prompter, *audit) || size == 0) return 0;
+  if (data[size - 1] & 1) {
     (void)mervik::workbook_text(*audit, mervik::kEnglish);
+  } else if (!mervik::test::parse_json(mervik::audit_json(*audit, mervik::kRussian))) {
+    std::abort();  // the JSON of some audit file is not JSON
+  }
   return 0;
 }
