@@ -1,7 +1,6 @@
 // mervik audit export, run as the real program.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,32 +10,14 @@
 #include <vector>
 
 #include "tests/common/test_support.hpp"
+#include "tests/support/run_process.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProcessResult {
-  int status;
-  std::string err;
-};
-
-ProcessResult run_mervik(const std::vector<std::string>& args, const fs::path& dir) {
-  const fs::path err_file = dir / "stderr.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    FILE* err = std::freopen(err_file.c_str(), "w", stderr);
-    (void)err;
-    std::vector<char*> argv{const_cast<char*>(MERVIK_CLI_PATH)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    setenv("LC_ALL", "C", 1);  // English messages whatever the caller's locale
-    execv(MERVIK_CLI_PATH, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, mervik::test::read_file(err_file)};
+mervik::test::ProcessOutcome run_mervik(const std::vector<std::string>& args, const fs::path& dir) {
+  return mervik::test::run_process(MERVIK_CLI_PATH, args, dir);
 }
 
 class AuditExportCommand : public ::testing::Test {
@@ -48,18 +29,19 @@ class AuditExportCommand : public ::testing::Test {
     std::ofstream(out_) << "old";
   }
   void TearDown() override { fs::remove_all(dir_); }
-  // Files in the folder other than the output and the captured error stream.
+  // Files in the folder other than the output and the captured output streams.
   std::vector<std::string> leftovers() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_))
-      if (e.path() != out_ && e.path().filename() != "stderr.txt") names.push_back(e.path().filename());
+      if (e.path() != out_ && e.path().filename() != "stderr.txt" && e.path().filename() != "stdout.txt")
+        names.push_back(e.path().filename());
     return names;
   }
   fs::path dir_, out_;
 };
 
 TEST_F(AuditExportCommand, WritesTheWorkbookAndShowsTheReadersQuestions) {
-  ProcessResult r = run_mervik({"audit", "export", mervik::test::data_path("realworld/sielaff.DTS"), out_}, dir_);
+  mervik::test::ProcessOutcome r = run_mervik({"audit", "export", mervik::test::data_path("realworld/sielaff.DTS"), out_}, dir_);
   EXPECT_EQ(r.status, 1) << r.err;  // written, after the reader's questions
   const std::string xml = mervik::test::read_file(out_);
   EXPECT_EQ(xml.substr(0, 3), "\xEF\xBB\xBF");
@@ -69,7 +51,7 @@ TEST_F(AuditExportCommand, WritesTheWorkbookAndShowsTheReadersQuestions) {
 }
 
 TEST_F(AuditExportCommand, LanguageOptionChoosesTheCaptions) {
-  ProcessResult r = run_mervik({"audit", "export", "--lang", "de", mervik::test::data_path("audit/every_record.DTS"), out_},
+  mervik::test::ProcessOutcome r = run_mervik({"audit", "export", "--lang", "de", mervik::test::data_path("audit/every_record.DTS"), out_},
                      dir_);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(mervik::test::read_file(out_).find("<Worksheet ss:Name=\"Allgemeines Audit\">"), std::string::npos);
@@ -89,7 +71,7 @@ TEST_F(AuditExportCommand, FailuresLeaveTheOldFileAndSayWhy) {
       {{"audit", "export", out_}, 2, "Usage: mervik audit export"},
   };
   for (const Case& c : cases) {
-    ProcessResult r = run_mervik(c.args, dir_);
+    mervik::test::ProcessOutcome r = run_mervik(c.args, dir_);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_EQ(mervik::test::read_file(out_), "old");
@@ -104,24 +86,11 @@ namespace {
 TEST(AuditCheckCommand, ListsTheAuditReadersQuestions) {
   const fs::path dir = fs::temp_directory_path() / ("mervik-check-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  const fs::path out = dir / "stdout.txt";
   auto check = [&](const std::vector<std::string>& files) {
     std::vector<std::string> args = {"check"};
     args.insert(args.end(), files.begin(), files.end());
-    pid_t pid = fork();
-    if (pid == 0) {
-      FILE* f = std::freopen(out.c_str(), "w", stdout);
-      (void)f;
-      std::vector<char*> argv{const_cast<char*>(MERVIK_CLI_PATH)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      setenv("LC_ALL", "C", 1);
-      execv(MERVIK_CLI_PATH, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, mervik::test::read_file(out));
+    const mervik::test::ProcessOutcome r = mervik::test::run_process(MERVIK_CLI_PATH, args, dir);
+    return std::make_pair(r.status, r.out);
   };
   const std::string clean = mervik::test::data_path("audit/every_record.DTS");
   auto [status, text] = check({clean});

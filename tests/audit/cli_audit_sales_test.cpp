@@ -17,16 +17,14 @@
 #include "audit/page_texts.hpp"
 #include "tests/audit/audit_test_support.hpp"
 #include "tests/common/test_support.hpp"
+#include "tests/support/run_process.hpp"
 
 namespace mervik {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using Outcome = test::ProcessOutcome;
 
 class AuditSalesCommand : public ::testing::Test {
  protected:
@@ -36,22 +34,7 @@ class AuditSalesCommand : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Outcome run(const std::vector<std::string>& args) {
-    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) _exit(126);
-      std::vector<char*> argv{const_cast<char*>(MERVIK_CLI_PATH)};
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      setenv("LC_ALL", "C", 1);  // English messages whatever the caller's locale
-      execv(MERVIK_CLI_PATH, argv.data());
-      _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::read_file(out), test::read_file(err)};
-  }
+  Outcome run(const std::vector<std::string>& args) { return test::run_process(MERVIK_CLI_PATH, args, dir_); }
 
   std::string file(const std::string& name, const std::vector<std::string>& lines) {
     const std::string path = (dir_ / name).string();

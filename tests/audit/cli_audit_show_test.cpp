@@ -2,7 +2,6 @@
 // schema by a real JSON Schema validator, its text, its errors and exit statuses.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,33 +11,16 @@
 #include <vector>
 
 #include "tests/common/test_support.hpp"
+#include "tests/support/run_process.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProcessRun {
-  int status;
-  std::string out, err;
-};
+using ProcessRun = mervik::test::ProcessOutcome;
 
-// Runs `program` with `args`, standard output and error into files of `dir`.
 ProcessRun run(const std::string& program, const std::vector<std::string>& args, const fs::path& dir) {
-  const fs::path out_file = dir / "stdout.txt", err_file = dir / "stderr.txt";
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (!std::freopen(out_file.c_str(), "w", stdout) || !std::freopen(err_file.c_str(), "w", stderr)) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    setenv("LC_ALL", "C", 1);  // English messages whatever the caller's locale
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, mervik::test::read_file(out_file),
-          mervik::test::read_file(err_file)};
+  return mervik::test::run_process(program, args, dir);
 }
 
 ProcessRun mervik_run(const std::vector<std::string>& args, const fs::path& dir) { return run(MERVIK_CLI_PATH, args, dir); }

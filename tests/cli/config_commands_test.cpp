@@ -1,9 +1,7 @@
 // The check and config commands of the mervik tool, run as a user runs them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -16,19 +14,15 @@
 #include "configurator/dts/config_writer.hpp"
 #include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
+#include "tests/support/run_process.hpp"
 #include "tests/configurator/config_test_support.hpp"
-
-extern char** environ;
 
 namespace mervik {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = test::ProcessOutcome;
 
 class ConfigCommands : public ::testing::Test {
  protected:
@@ -45,28 +39,7 @@ class ConfigCommands : public ::testing::Test {
     return path(name);
   }
 
-  Outcome run(std::vector<std::string> args) const {
-    const std::string out = path(".out"), err = path(".err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    args.insert(args.begin(), MERVIK_CLI);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Outcome r;
-    pid_t pid;
-    if (posix_spawn(&pid, MERVIK_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = test::read_file(out);
-    r.err = test::read_file(err);
-    return r;
-  }
+  Outcome run(const std::vector<std::string>& args) const { return test::run_process(MERVIK_CLI, args, dir); }
 
   fs::path dir;
 };
@@ -165,7 +138,7 @@ TEST_F(ConfigCommands, RewriteNeverReplacesItsInputOrAGoodFileByAPartOne) {
   Outcome no_folder = run({"config", "rewrite", in, path("no/such/out.DTS")});
   EXPECT_EQ(no_folder.status, 2);
   EXPECT_NE(no_folder.err.find("Cannot write the file"), std::string::npos) << no_folder.err;
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);  // in, .out, .err
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);  // in, stdout.txt, stderr.txt
 }
 
 TEST_F(ConfigCommands, MergeLaysTheOverlayOverTheBase) {

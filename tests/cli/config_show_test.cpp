@@ -1,8 +1,6 @@
 // config show and config diff, run as a user runs them, on files the tool itself makes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,19 +11,15 @@
 #include <vector>
 
 #include "tests/common/test_support.hpp"
+#include "tests/support/run_process.hpp"
 #include "tests/configurator/config_test_support.hpp"
-
-extern char** environ;
 
 namespace mervik {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = test::ProcessOutcome;
 
 class ConfigShow : public ::testing::Test {
  protected:
@@ -42,29 +36,10 @@ class ConfigShow : public ::testing::Test {
     return path(name);
   }
 
-  Outcome spawn(const char* program, std::vector<std::string> args) const {
-    const std::string out = path(".out"), err = path(".err");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Outcome r;
-    pid_t pid;
-    if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    r.out = test::read_file(out);
-    r.err = test::read_file(err);
-    return r;
+  Outcome spawn(const char* program, const std::vector<std::string>& args) const {
+    return test::run_process(program, args, dir);
   }
-  Outcome run(std::vector<std::string> args) const { return spawn(MERVIK_CLI, std::move(args)); }
+  Outcome run(const std::vector<std::string>& args) const { return spawn(MERVIK_CLI, args); }
 
   std::string defaults(const std::string& language = "en") const {
     const std::string file = path("defaults-" + language + ".DTS");
