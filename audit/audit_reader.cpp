@@ -71,7 +71,7 @@ class AuditLoader {
   // load has failed.
   bool ask(const Message& text, std::initializer_list<MessageArg> args = {}) {
     std::vector<MessageArg> list(args);
-    p_.line = r_.current_line;
+    p_.line = r_.current_line();
     if (!r_.failed() && p_.ask_continue(text, list) == Answer::Yes) return true;
     stopped_ = true;
     return false;
@@ -83,7 +83,7 @@ class AuditLoader {
     }
     if (!enabled) return true;
     std::vector<MessageArg> list(args);
-    p_.line = r_.current_line;
+    p_.line = r_.current_line();
     switch (p_.ask_once_only(text, list)) {
       case Answer::Yes: return true;
       case Answer::No: enabled = false; return true;
@@ -155,7 +155,7 @@ class AuditLoader {
 
 bool AuditLoader::run() {
   clear_audit(d_);
-  const auto ids = audit_records::record_ids();
+  const SegmentTable& ids = audit_records::record_id_table();
   for (;;) {
     SegmentId id = read_segment_id(r_, ids);
     if (id.result == SegmentResult::EndOfFile) break;

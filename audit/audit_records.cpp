@@ -507,4 +507,9 @@ const RecordSpec* table_record(size_t id_index) {
 
 std::span<const std::string_view> record_ids() { return kIds; }
 
+const SegmentTable& record_id_table() {
+  static constexpr SegmentTable table(kIds);
+  return table;
+}
+
 }  // namespace mervik::audit_records

@@ -8,6 +8,7 @@
 
 #include "audit/audit_data.hpp"
 #include "common/message.hpp"
+#include "common/segment_id.hpp"
 
 namespace mervik::audit_records {
 
@@ -63,6 +64,8 @@ struct RecordSpec {
 // then the table records.
 enum HandRecord : uint8_t { DXS, ST, G85, SE, DXE, PA1, PA7, LA1, EA1, EA2, MA5, kFirstTableRecord };
 std::span<const std::string_view> record_ids();
+// The same ids, for the record-id reader.
+const SegmentTable& record_id_table();
 
 // The table record at a position of record_ids(), or null for a hand-read one.
 const RecordSpec* table_record(size_t id_index);

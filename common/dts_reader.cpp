@@ -5,7 +5,8 @@
 
 namespace mervik {
 
-DtsReader::DtsReader(int fd) : fd_(fd), pos_(buffer_), end_(buffer_), crc_pos_(buffer_), lines_pos_(buffer_) {}
+DtsReader::DtsReader(int fd)
+    : fd_(fd), pos_(buffer_), end_(buffer_), crc_pos_(buffer_), lines_pos_(buffer_) {}
 
 DtsReader::DtsReader(const void* data, size_t size)
     : pos_(static_cast<const uint8_t*>(data)),
@@ -15,8 +16,11 @@ DtsReader::DtsReader(const void* data, size_t size)
 
 bool DtsReader::refill() {
   if (fd_ < 0) return false;
-  catch_up_crc();  // the buffer is about to be overwritten
-  catch_up_lines();
+  // The buffer is about to be overwritten: the CRC and the line number of the current
+  // line are taken from it first.
+  catch_up_crc();
+  current_line();
+  line_feeds_before(pos_);
   for (;;) {
     ssize_t n = ::read(fd_, buffer_, kBufferSize);
     if (n > 0) {

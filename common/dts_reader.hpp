@@ -42,13 +42,17 @@ class DtsReader {
   bool failed() const { return read_error_ != 0; }
 
   uint16_t line_start_crc = 0;   // running_crc() at the start of the current line
-  // The line the current record stands on (1 for the first), set by the record-id
-  // reader as each line starts: questions name it.
-  uint32_t current_line = 0;
-  // Line feeds among the bytes taken so far, counted when asked, a block at a time.
-  uint32_t line_feeds_taken() {
-    catch_up_lines();
-    return line_feeds_;
+  // The record-id reader marks where each record's line starts, at its first byte.
+  void mark_line_start() { line_start_ = pos_ - 1; }
+  // The line the current record stands on (1 for the first): questions name it.
+  // Counted when asked, from the line feeds before the line's first byte.
+  // 0 before the first record.
+  uint32_t current_line() {
+    if (line_start_) {
+      line_number_ = line_feeds_before(line_start_) + 1;
+      line_start_ = nullptr;
+    }
+    return line_number_;
   }
   uint32_t lines_since_st = 0;   // lines counted for SE01
   bool beyond_version_warning = true;
@@ -61,9 +65,11 @@ class DtsReader {
     crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(pos_ - crc_pos_));
     crc_pos_ = pos_;
   }
-  void catch_up_lines() {
-    for (const uint8_t* p = lines_pos_; p < pos_; ++p) line_feeds_ += *p == '\n';
-    lines_pos_ = pos_;
+  // Line feeds among the bytes taken before `at` (a position at or after lines_pos_).
+  uint32_t line_feeds_before(const uint8_t* at) {
+    for (const uint8_t* p = lines_pos_; p < at; ++p) line_feeds_ += *p == '\n';
+    lines_pos_ = at;
+    return line_feeds_;
   }
 
   static constexpr size_t kBufferSize = 16 * 1024;
@@ -73,6 +79,8 @@ class DtsReader {
   const uint8_t* crc_pos_ = nullptr;  // first byte taken but not yet in crc_
   const uint8_t* lines_pos_ = nullptr;  // first byte taken but not yet in line_feeds_
   uint32_t line_feeds_ = 0;
+  const uint8_t* line_start_ = nullptr;  // first byte of the current record's line, until counted
+  uint32_t line_number_ = 0;             // the current record's line, once counted
   uint16_t crc_ = 0;
   int read_error_ = 0;
   uint8_t buffer_[kBufferSize];

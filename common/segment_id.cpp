@@ -4,8 +4,12 @@
 
 namespace mervik {
 
+namespace {
 
-SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table) {
+// Reads the id of the next line and looks it up with `find` (the upper-cased id to
+// its index, or -1).
+template <typename Find>
+SegmentId read_id(DtsReader& r, Find find) {
   SegmentId id;
   int c;
   for (;;) {
@@ -14,7 +18,7 @@ SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table)
     if (c < 0) return id;  // EndOfFile
     if (c != '\r' && c != '\n') break;
   }
-  r.current_line = r.line_feeds_taken() + 1;
+  r.mark_line_start();
   unsigned run = 0;
   while (c != '*' && c != '\r' && c != '\n' && c >= 0) {
     if (run < 10) id.text[run] = static_cast<char>(c);
@@ -40,25 +44,35 @@ SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table)
     return id;
   }
   ++r.lines_since_st;
-  // Upper-cased once, the id is then compared whole with each table entry.
-  char upper[10];
-  for (size_t i = 0; i < id.length; ++i) {
-    char c = id.text[i];
-    upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  const std::string_view key(upper, id.length);
-  for (size_t i = 0; i < table.size(); ++i) {
-    const std::string_view name = table[i];
-    // The first character settles most comparisons without a call to memcmp.
-    if (name.size() == key.size() && !key.empty() && name[0] == key[0] && name == key) {
-      id.result = SegmentResult::Known;
-      id.index = static_cast<int>(i);
-      return id;
-    }
+  const int index = id.length == 0 ? -1 : find(id);
+  if (index >= 0) {
+    id.result = SegmentResult::Known;
+    id.index = index;
+    return id;
   }
   id.result = SegmentResult::Unknown;
   skip_line(r);
   return id;
+}
+
+}  // namespace
+
+SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
+  return read_id(r, [&](const SegmentId& id) { return table.find(SegmentTable::key_of(id.text, id.length)); });
+}
+
+SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table) {
+  return read_id(r, [&](const SegmentId& id) {
+    char upper[10];
+    for (size_t i = 0; i < id.length; ++i) {
+      char c = id.text[i];
+      upper[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string_view key(upper, id.length);
+    for (size_t i = 0; i < table.size(); ++i)
+      if (table[i] == key) return static_cast<int>(i);
+    return -1;
+  });
 }
 
 }  // namespace mervik

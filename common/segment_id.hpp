@@ -29,9 +29,74 @@ struct SegmentId {
   std::string_view view() const { return {text, length}; }
 };
 
+// The ids a reader knows, found in constant time. An id of up to seven characters,
+// upper-cased, is packed with its length into one 64-bit key; a multiplier chosen
+// when the table is built spreads the keys over the slots without two sharing one,
+// so a look-up is one multiplication and one comparison.
+class SegmentTable {
+ public:
+  static constexpr size_t kMaxLength = 7;
+
+  // Built at compile time from the ids in their index order (each 1 to 7 characters,
+  // upper case, no two alike).
+  consteval explicit SegmentTable(std::span<const std::string_view> ids) {
+    for (uint64_t m = 0x9E3779B97F4A7C15ull;; m += 0x5851F42D4C957F2Eull) {
+      if (try_multiplier(ids, m)) return;
+    }
+  }
+
+  // The key of an id read from a file, upper-cased; 0 when no id of the table can
+  // be that long.
+  static constexpr uint64_t key_of(const char* text, size_t length) {
+    if (length == 0 || length > kMaxLength) return 0;
+    uint64_t key = uint64_t{length} << 56;
+    for (size_t i = 0; i < length; ++i) {
+      uint8_t c = static_cast<uint8_t>(text[i]);
+      if (c >= 'a' && c <= 'z') c = static_cast<uint8_t>(c - 'a' + 'A');
+      key |= uint64_t{c} << (8 * i);
+    }
+    return key;
+  }
+
+  // The index of the id with this key, or -1.
+  constexpr int find(uint64_t key) const {
+    const size_t slot = slot_of(key, multiplier_);
+    return key != 0 && keys_[slot] == key ? index_[slot] : -1;
+  }
+
+ private:
+  static constexpr size_t kSlotBits = 9;
+  static constexpr size_t kSlots = size_t{1} << kSlotBits;
+
+  static constexpr size_t slot_of(uint64_t key, uint64_t multiplier) {
+    return static_cast<size_t>((key * multiplier) >> (64 - kSlotBits));
+  }
+
+  constexpr bool try_multiplier(std::span<const std::string_view> ids, uint64_t m) {
+    for (uint64_t& k : keys_) k = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const uint64_t key = key_of(ids[i].data(), ids[i].size());
+      if (key == 0) throw "an id of the table is empty or longer than seven characters";
+      uint64_t& slot = keys_[slot_of(key, m)];
+      if (slot == key) throw "an id stands twice in the table";
+      if (slot != 0) return false;
+      slot = key;
+      index_[slot_of(key, m)] = static_cast<int16_t>(i);
+    }
+    multiplier_ = m;
+    return true;
+  }
+
+  uint64_t multiplier_ = 0;
+  uint64_t keys_[kSlots] = {};
+  int16_t index_[kSlots] = {};
+};
+
 // Reads past empty lines to the next identifier. Sets line_start_crc before each
 // line; counts the line in lines_since_st when its id of at most 9 characters ends
 // at "*", or when it has 10 characters or more and no "*".
+SegmentId read_segment_id(DtsReader& r, const SegmentTable& table);
+// The same with the ids compared one by one (small tables of tests and tools).
 SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table);
 
 }  // namespace mervik

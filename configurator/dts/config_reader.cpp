@@ -21,6 +21,7 @@ namespace {
 enum Segment { kDXS, kST, kG85, kSE, kDXE, kIC1, kIC4, kMC5, kPA7, kPC1, kPC7, kLC1 };
 constexpr std::array<std::string_view, 12> kSegments = {"DXS", "ST",  "G85", "SE",  "DXE", "IC1",
                                                         "IC4", "MC5", "PA7", "PC1", "PC7", "LC1"};
+constexpr SegmentTable kSegmentTable(kSegments);
 
 // Envelope flags, expected MC5 number, the two VM numbers and the once-only switches.
 struct LoadState {
@@ -252,7 +253,7 @@ bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& r
   LoadContext ctx(*reader, prompter, record);
   LoadState st;
   for (;;) {
-    SegmentId id = read_segment_id(*reader, kSegments);
+    SegmentId id = read_segment_id(*reader, kSegmentTable);
     const bool known = id.result == SegmentResult::Known;
     if (!st.st && !(known && (id.index == kDXS || id.index == kST))) {
       if (!ctx.ask(msg::no_st_at_start)) return false;

@@ -17,7 +17,7 @@ struct LoadContext {
   // Continue prompt: true when the user goes on (Yes). After a read error nothing is
   // asked: what the reader saw last is a cut, not the file, and the load has failed.
   bool ask(const Message& m, MessageArgs args = {}) {
-    prompter.line = reader.current_line;
+    prompter.line = reader.current_line();
     return !reader.failed() && prompter.ask_continue(m, args) == Answer::Yes;
   }
 
@@ -26,7 +26,7 @@ struct LoadContext {
   bool warn_once(bool& enabled, const Message& m, MessageArgs args = {}) {
     if (reader.failed()) return false;
     if (!enabled) return true;
-    prompter.line = reader.current_line;
+    prompter.line = reader.current_line();
     switch (prompter.ask_once_only(m, args)) {
       case Answer::Yes: return true;
       case Answer::No: enabled = false; return true;
