@@ -305,7 +305,10 @@ bool AuditLoader::rest_of_line(const Message* beyond) {
   if (r_.line_ended) return true;
   // Trailing empty elements carry nothing and are passed over without a word.
   bool data = false;
-  for (int c = r_.next_byte(); c >= 0 && c != '\r' && c != '\n'; c = r_.next_byte()) data = data || c != '*';
+  {
+    ByteCursor in(r_);
+    for (int c = in.next(); c >= 0 && c != '\r' && c != '\n'; c = in.next()) data = data || c != '*';
+  }
   r_.line_ended = true;
   if (!data || !beyond) return true;
   return warn(r_.beyond_version_warning, *beyond);

@@ -60,6 +60,7 @@ class DtsReader {
   bool line_ended = false;
 
  private:
+  friend class ByteCursor;
   bool refill();
   void catch_up_crc() {
     crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(pos_ - crc_pos_));
@@ -84,6 +85,38 @@ class DtsReader {
   uint16_t crc_ = 0;
   int read_error_ = 0;
   uint8_t buffer_[kBufferSize];
+};
+
+// The read position of a DtsReader held in local variables for the inner loop of a
+// reader, so it stays in registers while bytes are taken; it is written back when
+// the cursor goes. Nothing else may take bytes from the reader while a cursor lives.
+class ByteCursor {
+ public:
+  explicit ByteCursor(DtsReader& r) : r_(r), pos_(r.pos_), end_(r.end_) {}
+  ~ByteCursor() { r_.pos_ = pos_; }
+  ByteCursor(const ByteCursor&) = delete;
+  ByteCursor& operator=(const ByteCursor&) = delete;
+
+  // Next byte (0..255), or -1 at the end of the input.
+  int next() {
+    if (pos_ != end_) [[likely]]
+      return *pos_++;
+    return refill();
+  }
+  DtsReader& reader() { return r_; }
+
+ private:
+  int refill() {
+    r_.pos_ = pos_;
+    const int c = r_.next_byte();
+    pos_ = r_.pos_;
+    end_ = r_.end_;
+    return c;
+  }
+
+  DtsReader& r_;
+  const uint8_t* pos_;
+  const uint8_t* end_;
 };
 
 }  // namespace mervik

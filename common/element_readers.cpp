@@ -1,26 +1,40 @@
 #include "common/element_readers.hpp"
 
+#include <array>
+
 namespace mervik {
 
 namespace {
 
+// What each byte means to the element readers, one table look-up per byte.
+enum ByteClass : uint8_t { kOther, kDigit, kHexLetter, kStar, kLineEnd };
+constexpr auto kByteClass = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = '0'; c <= '9'; ++c) t[c] = kDigit;
+  for (int c = 'A'; c <= 'F'; ++c) t[c] = kHexLetter;
+  for (int c = 'a'; c <= 'f'; ++c) t[c] = kHexLetter;
+  t['*'] = kStar;
+  t['\r'] = t['\n'] = kLineEnd;
+  return t;
+}();
+
 bool is_line_end(int c) { return c == '\r' || c == '\n' || c < 0; }
 
 // After a rejected character: skip the rest of the element and report `result`.
-int reject(DtsReader& r, int c, int result) {
-  while (c != '*' && !is_line_end(c)) c = r.next_byte();
-  r.line_ended = (c != '*');
+int reject(ByteCursor& in, int c, int result) {
+  while (c != '*' && !is_line_end(c)) c = in.next();
+  in.reader().line_ended = (c != '*');
   return result;
 }
 
 // Records how the element ended; returns true when it ended at c.
-bool element_end(DtsReader& r, int c) {
+bool element_end(ByteCursor& in, int c) {
   if (c == '*') {
-    r.line_ended = false;
+    in.reader().line_ended = false;
     return true;
   }
   if (is_line_end(c)) {
-    r.line_ended = true;
+    in.reader().line_ended = true;
     return true;
   }
   return false;
@@ -37,40 +51,56 @@ int hex_value(int c) {
 // value has reached `limit`. `c` is the first character not yet examined and
 // `count` the characters already taken (an "N" or a "-").
 template <typename T>
-int read_digits(DtsReader& r, T& value, T limit, int c, int count) {
-  value = 0;
-  for (;; c = r.next_byte()) {
-    if (element_end(r, c)) return count;
-    if (c < '0' || c > '9') return reject(r, c, ELEMENT_INVALID);
-    if (value >= limit) return reject(r, c, ELEMENT_OVERFLOW);
-    value = static_cast<T>(value * 10 + static_cast<T>(c - '0'));
-    ++count;
+int read_digits(ByteCursor& in, T& value, T limit, int c, int count) {
+  T v = 0;
+  for (;; c = in.next()) {
+    const unsigned digit = static_cast<unsigned>(c - '0');
+    if (digit < 10) [[likely]] {
+      if (v >= limit) {
+        value = v;
+        return reject(in, c, ELEMENT_OVERFLOW);
+      }
+      v = static_cast<T>(v * 10 + digit);
+      ++count;
+      continue;
+    }
+    value = v;
+    if (element_end(in, c)) return count;
+    return reject(in, c, ELEMENT_INVALID);
   }
 }
 
 template <typename T>
 int read_decimal_with_none(DtsReader& r, T& value, T limit) {
-  int c = r.next_byte();
-  if (c != 'N') return read_digits<T>(r, value, limit, c, 0);
+  ByteCursor in(r);
+  int c = in.next();
+  if (c != 'N') return read_digits<T>(in, value, limit, c, 0);
   value = static_cast<T>(~T{0});
-  c = r.next_byte();
-  if (element_end(r, c)) return 1;
+  c = in.next();
+  if (element_end(in, c)) return 1;
   // Anything after "N": a digit overflows, any other character is invalid.
-  return reject(r, c, (c >= '0' && c <= '9') ? ELEMENT_OVERFLOW : ELEMENT_INVALID);
+  return reject(in, c, (c >= '0' && c <= '9') ? ELEMENT_OVERFLOW : ELEMENT_INVALID);
 }
 
 template <typename T>
 int read_hex_digits(DtsReader& r, T& value) {
   constexpr T top_nibble = static_cast<T>(T{0xF} << (sizeof(T) * 8 - 4));
-  value = 0;
+  ByteCursor in(r);
+  T v = 0;
   int count = 0;
   for (;;) {
-    int c = r.next_byte();
-    if (element_end(r, c)) return count;
+    int c = in.next();
     int d = hex_value(c);
-    if (d < 0) return reject(r, c, ELEMENT_INVALID);
-    if (value & top_nibble) return reject(r, c, ELEMENT_OVERFLOW);
-    value = static_cast<T>((value << 4) | static_cast<T>(d));
+    if (d < 0) {
+      value = v;
+      if (element_end(in, c)) return count;
+      return reject(in, c, ELEMENT_INVALID);
+    }
+    if (v & top_nibble) {
+      value = v;
+      return reject(in, c, ELEMENT_OVERFLOW);
+    }
+    v = static_cast<T>((v << 4) | static_cast<T>(d));
     ++count;
   }
 }
@@ -78,7 +108,8 @@ int read_hex_digits(DtsReader& r, T& value) {
 }  // namespace
 
 int read_decimal(DtsReader& r, uint32_t& value) {
-  return read_digits<uint32_t>(r, value, 429496729u, r.next_byte(), 0);
+  ByteCursor in(r);
+  return read_digits<uint32_t>(in, value, 429496729u, in.next(), 0);
 }
 
 int read_decimal_or_none(DtsReader& r, uint32_t& value) {
@@ -90,25 +121,26 @@ int read_decimal64_or_none(DtsReader& r, uint64_t& value) {
 }
 
 int read_signed_decimal(DtsReader& r, int32_t& value) {
+  ByteCursor in(r);
   value = 0;
-  int c = r.next_byte();
-  if (element_end(r, c)) return 0;
+  int c = in.next();
+  if (element_end(in, c)) return 0;
   bool negative = false;
   int count = 0;
   uint32_t magnitude = 0;
   if (c == '-') {
     negative = true;
     count = 1;
-    c = r.next_byte();
-    if (element_end(r, c)) return ELEMENT_INVALID;  // a lone "-"
+    c = in.next();
+    if (element_end(in, c)) return ELEMENT_INVALID;  // a lone "-"
   }
   for (;;) {
-    if (c < '0' || c > '9') return reject(r, c, ELEMENT_INVALID);
-    if (magnitude >= 214748364u) return reject(r, c, ELEMENT_OVERFLOW);
+    if (c < '0' || c > '9') return reject(in, c, ELEMENT_INVALID);
+    if (magnitude >= 214748364u) return reject(in, c, ELEMENT_OVERFLOW);
     magnitude = magnitude * 10 + static_cast<uint32_t>(c - '0');
     ++count;
-    c = r.next_byte();
-    if (element_end(r, c)) break;
+    c = in.next();
+    if (element_end(in, c)) break;
   }
   value = negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
   return count;
@@ -119,19 +151,21 @@ int read_hex(DtsReader& r, uint32_t& value) { return read_hex_digits<uint32_t>(r
 int read_hex64(DtsReader& r, uint64_t& value) { return read_hex_digits<uint64_t>(r, value); }
 
 int read_binary_mask(DtsReader& r, uint8_t& value) {
+  ByteCursor in(r);
   value = 0;
   int count = 0;
   for (;;) {
-    int c = r.next_byte();
-    if (element_end(r, c)) return count;
-    if (c != '0' && c != '1') return reject(r, c, ELEMENT_INVALID);
-    if (value & 0x80) return reject(r, c, ELEMENT_OVERFLOW);
+    int c = in.next();
+    if (element_end(in, c)) return count;
+    if (c != '0' && c != '1') return reject(in, c, ELEMENT_INVALID);
+    if (value & 0x80) return reject(in, c, ELEMENT_OVERFLOW);
     value = static_cast<uint8_t>((value << 1) | (c - '0'));
     ++count;
   }
 }
 
 int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
+  ByteCursor in(r);
   size_t count = 0;
   auto store = [&](int c) {
     if (upper_case && c >= 'a' && c <= 'z') c -= 'a' - 'A';
@@ -139,19 +173,19 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
     if (count < 0x7FFFFFFF) ++count;
   };
   for (;;) {
-    int c = r.next_byte();
-    if (element_end(r, c)) return static_cast<int>(count);
-    if (c != '^') {
+    int c = in.next();
+    if (c >= 0 && kByteClass[c] < kStar && c != '^') [[likely]] {
       store(c);
       continue;
     }
+    if (element_end(in, c)) return static_cast<int>(count);
     // "^hh^" stands for one byte; anything else is taken literally.
     int pending[3];
     int taken = 0;
     int value = 0;
     bool escaped = false;
     for (;;) {
-      int d = r.next_byte();
+      int d = in.next();
       pending[taken++] = d;
       if (taken < 3) {
         int h = hex_value(d);
@@ -169,14 +203,15 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
     store('^');
     for (int i = 0; i < taken - 1; ++i) store(pending[i]);
     int last = pending[taken - 1];
-    if (element_end(r, last)) return static_cast<int>(count);
+    if (element_end(in, last)) return static_cast<int>(count);
     store(last);
   }
 }
 
 bool skip_elements(DtsReader& r, unsigned count) {
+  ByteCursor in(r);
   while (count > 0) {
-    int c = r.next_byte();
+    int c = in.next();
     if (c == '*') {
       --count;
     } else if (is_line_end(c)) {
@@ -190,8 +225,9 @@ bool skip_elements(DtsReader& r, unsigned count) {
 
 void skip_line(DtsReader& r) {
   if (r.line_ended) return;
+  ByteCursor in(r);
   int c;
-  do c = r.next_byte();
+  do c = in.next();
   while (!is_line_end(c));
   r.line_ended = true;
 }

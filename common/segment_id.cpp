@@ -20,10 +20,13 @@ SegmentId read_id(DtsReader& r, Find find) {
   }
   r.mark_line_start();
   unsigned run = 0;
-  while (c != '*' && c != '\r' && c != '\n' && c >= 0) {
-    if (run < 10) id.text[run] = static_cast<char>(c);
-    ++run;
-    c = r.next_byte();
+  {
+    ByteCursor in(r);
+    while (c != '*' && c != '\r' && c != '\n' && c >= 0) {
+      if (run < 10) id.text[run] = static_cast<char>(c);
+      ++run;
+      c = in.next();
+    }
   }
   id.length = static_cast<uint8_t>(run < 10 ? run : 10);
 

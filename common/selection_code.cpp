@@ -14,7 +14,8 @@ int hex_value(int c) {
 }  // namespace
 
 int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, bool allow_token) {
-  int c = r.next_byte();
+  ByteCursor in(r);
+  int c = in.next();
   auto ends = [&](int ch) {
     if (ch == '*' || ch == '\r' || ch == '\n' || ch < 0) {
       r.line_ended = (ch != '*');
@@ -23,7 +24,7 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
     return false;
   };
   auto invalid = [&](int ch) {
-    while (!ends(ch)) ch = r.next_byte();
+    while (!ends(ch)) ch = in.next();
     return ELEMENT_INVALID;
   };
   if (ends(c)) return 0;
@@ -39,7 +40,7 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
   }
   if (prefix) {
     ++count;
-    c = r.next_byte();
+    c = in.next();
   }
   unsigned value = 0;
   int digits = 0;
@@ -50,7 +51,7 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
     if (value >= 0x200) return invalid(c);
     ++digits;
     ++count;
-    c = r.next_byte();
+    c = in.next();
   }
 
   switch (prefix) {
