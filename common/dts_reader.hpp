@@ -25,6 +25,12 @@ class DtsReader {
     return *pos_++;
   }
 
+  // The bytes buffered and not yet taken, for readers that look ahead on a fast path,
+  // and taking them up to a position among them.
+  const uint8_t* buffered_begin() const { return pos_; }
+  const uint8_t* buffered_end() const { return end_; }
+  void take_to(const uint8_t* to) { pos_ = to; }
+
   // CRC of every byte taken so far.
   uint16_t running_crc() {
     catch_up_crc();
@@ -42,8 +48,9 @@ class DtsReader {
   bool failed() const { return read_error_ != 0; }
 
   uint16_t line_start_crc = 0;   // running_crc() at the start of the current line
-  // The record-id reader marks where each record's line starts, at its first byte.
-  void mark_line_start() { line_start_ = pos_ - 1; }
+  // The record-id reader marks where each record's line starts: its first byte, one
+  // of the buffered bytes or the byte taken last.
+  void mark_line_start(const uint8_t* first) { line_start_ = first; }
   // The line the current record stands on (1 for the first): questions name it.
   // Counted when asked, from the line feeds before the line's first byte.
   // 0 before the first record.

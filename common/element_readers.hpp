@@ -16,6 +16,31 @@ inline constexpr uint32_t kNone32 = 0xFFFFFFFFu;
 inline constexpr uint64_t kNone64 = ~uint64_t{0};
 
 int read_decimal(DtsReader& r, uint32_t& value);
+// read_decimal for the hot loops of the file readers: the usual element, up to nine
+// digits ended by "*", CR or LF within the buffered bytes, is read in place; anything
+// else goes to read_decimal. Same results.
+inline int read_decimal_inline(DtsReader& r, uint32_t& value) {
+  const uint8_t* p = r.buffered_begin();
+  const uint8_t* const end = r.buffered_end();
+  const uint8_t* const last = end - p > 10 ? p + 9 : end;  // nine digits cannot overflow
+  uint32_t v = 0;
+  const uint8_t* q = p;
+  for (; q != last; ++q) {
+    const unsigned digit = static_cast<unsigned>(*q) - '0';
+    if (digit >= 10) break;
+    v = v * 10 + digit;
+  }
+  if (q != end) {
+    const uint8_t c = *q;
+    if (c == '*' || c == '\r' || c == '\n') {
+      r.line_ended = c != '*';
+      r.take_to(q + 1);
+      value = v;
+      return static_cast<int>(q - p);
+    }
+  }
+  return read_decimal(r, value);
+}
 // As read_decimal; "N" as the first character gives kNone32.
 int read_decimal_or_none(DtsReader& r, uint32_t& value);
 int read_decimal64_or_none(DtsReader& r, uint64_t& value);

@@ -1,5 +1,8 @@
 #include "common/segment_id.hpp"
 
+#include <cstddef>
+#include <cstring>
+
 #include "common/element_readers.hpp"
 
 namespace mervik {
@@ -18,7 +21,7 @@ SegmentId read_id(DtsReader& r, Find find) {
     if (c < 0) return id;  // EndOfFile
     if (c != '\r' && c != '\n') break;
   }
-  r.mark_line_start();
+  r.mark_line_start(r.buffered_begin() - 1);
   unsigned run = 0;
   {
     ByteCursor in(r);
@@ -61,6 +64,30 @@ SegmentId read_id(DtsReader& r, Find find) {
 }  // namespace
 
 SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
+  // The usual line, read in place: the line end of the line before, then a known id
+  // and its "*", all among the buffered bytes. Anything else takes the way below.
+  const uint8_t* p = r.buffered_begin();
+  const uint8_t* const end = r.buffered_end();
+  while (p != end && (*p == '\r' || *p == '\n')) ++p;
+  if (end - p > static_cast<ptrdiff_t>(SegmentTable::kMaxLength)) {
+    size_t n = 0;
+    while (n < SegmentTable::kMaxLength && p[n] != '*' && p[n] != '\r' && p[n] != '\n') ++n;
+    const int index = p[n] == '*' ? table.find(SegmentTable::key_of(reinterpret_cast<const char*>(p), n)) : -1;
+    if (index >= 0) {
+      r.take_to(p);
+      r.line_start_crc = r.running_crc();
+      r.mark_line_start(p);
+      r.take_to(p + n + 1);
+      r.line_ended = false;
+      ++r.lines_since_st;
+      SegmentId id;
+      id.result = SegmentResult::Known;
+      id.index = index;
+      id.length = static_cast<uint8_t>(n);
+      std::memcpy(id.text, p, n);
+      return id;
+    }
+  }
   return read_id(r, [&](const SegmentId& id) { return table.find(SegmentTable::key_of(id.text, id.length)); });
 }
 
