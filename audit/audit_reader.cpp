@@ -292,7 +292,33 @@ bool AuditLoader::handle_table_record(const RecordSpec& spec) {
 }
 
 bool AuditLoader::walk(std::span<const Element> elements, uint8_t next, const Message* beyond) {
-  for (const Element& e : elements) {
+  // The usual line is a run of counters of up to nine digits each: read in one pass
+  // over the buffered bytes. The first element that is anything else, and everything
+  // after it, takes the loop below.
+  size_t done = 0;
+  if (!r_.line_ended) {
+    const uint8_t* p = r_.buffered_begin();
+    const uint8_t* const end = r_.buffered_end();
+    for (; done < elements.size() && end - p > 10; ++done) {
+      const Element& e = elements[done];
+      if (e.kind != Kind::Number || e.number != next) break;
+      const uint8_t* q = p;
+      uint32_t value = 0;
+      for (unsigned digit; q - p < 9 && (digit = static_cast<unsigned>(*q) - '0') < 10; ++q) value = value * 10 + digit;
+      const uint8_t c = *q;
+      if (c != '*' && c != '\r' && c != '\n') break;
+      if (q != p) sink_.set(e.slot + slot_offset_, value);
+      p = q + 1;
+      next = static_cast<uint8_t>(e.number + 1);
+      if (c != '*') {
+        r_.take_to(p);
+        r_.line_ended = true;
+        return true;
+      }
+    }
+    r_.take_to(p);
+  }
+  for (const Element& e : elements.subspan(done)) {
     if (r_.line_ended) return true;
     if (e.number > next && !skip_elements(r_, e.number - next)) return true;
     if (e.kind == Kind::Number) [[likely]] {

@@ -38,6 +38,7 @@ class DtsReader {
   }
   // Restarts the CRC as if the bytes taken so far had given `crc` (the ST line).
   void set_running_crc(uint16_t crc) {
+    resolve_line_start_crc();
     crc_pos_ = pos_;
     crc_ = crc;
   }
@@ -47,7 +48,20 @@ class DtsReader {
   int read_error() const { return read_error_; }
   bool failed() const { return read_error_ != 0; }
 
-  uint16_t line_start_crc = 0;   // running_crc() at the start of the current line
+  // running_crc() at the start of the current line, worked out when it is read, so
+  // the CRC still runs over whole blocks.
+  class LineStartCrc {
+   public:
+    explicit LineStartCrc(DtsReader& r) : r_(&r) {}
+    operator uint16_t() const { return r_->resolve_line_start_crc(); }
+
+   private:
+    DtsReader* r_;
+  };
+  LineStartCrc line_start_crc{*this};
+  // The record-id reader marks the start of each line, empty ones too, before its
+  // first byte is taken.
+  void mark_line_start_crc() { crc_line_start_ = pos_; }
   // The record-id reader marks where each record's line starts: its first byte, one
   // of the buffered bytes or the byte taken last.
   void mark_line_start(const uint8_t* first) { line_start_ = first; }
@@ -69,7 +83,18 @@ class DtsReader {
  private:
   friend class ByteCursor;
   bool refill();
+  // Brings the CRC up to the marked line start and keeps it there as line_start_crc.
+  uint16_t resolve_line_start_crc() {
+    if (crc_line_start_) {
+      crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(crc_line_start_ - crc_pos_));
+      crc_pos_ = crc_line_start_;
+      line_start_crc_ = crc_;
+      crc_line_start_ = nullptr;
+    }
+    return line_start_crc_;
+  }
   void catch_up_crc() {
+    resolve_line_start_crc();
     crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(pos_ - crc_pos_));
     crc_pos_ = pos_;
   }
@@ -90,6 +115,8 @@ class DtsReader {
   const uint8_t* line_start_ = nullptr;  // first byte of the current record's line, until counted
   uint32_t line_number_ = 0;             // the current record's line, once counted
   uint16_t crc_ = 0;
+  const uint8_t* crc_line_start_ = nullptr;  // the marked line start, until its CRC is worked out
+  uint16_t line_start_crc_ = 0;
   int read_error_ = 0;
   uint8_t buffer_[kBufferSize];
 };

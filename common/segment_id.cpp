@@ -16,7 +16,7 @@ SegmentId read_id(DtsReader& r, Find find) {
   SegmentId id;
   int c;
   for (;;) {
-    r.line_start_crc = r.running_crc();
+    r.mark_line_start_crc();
     c = r.next_byte();
     if (c < 0) return id;  // EndOfFile
     if (c != '\r' && c != '\n') break;
@@ -75,7 +75,7 @@ SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
     const int index = p[n] == '*' ? table.find(SegmentTable::key_of(reinterpret_cast<const char*>(p), n)) : -1;
     if (index >= 0) {
       r.take_to(p);
-      r.line_start_crc = r.running_crc();
+      r.mark_line_start_crc();
       r.mark_line_start(p);
       r.take_to(p + n + 1);
       r.line_ended = false;
