@@ -1,5 +1,6 @@
 #include "common/segment_id.hpp"
 
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -8,6 +9,14 @@
 namespace mervik {
 
 namespace {
+
+// The high bit of every byte of `word` that equals `c`, and possibly of bytes after
+// the first such byte (never before it): enough to find the first one.
+constexpr uint64_t bytes_equal(uint64_t word, uint8_t c) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const uint64_t x = word ^ (kOnes * c);
+  return (x - kOnes) & ~x & kHighs;
+}
 
 // Reads the id of the next line and looks it up with `find` (the upper-cased id to
 // its index, or -1).
@@ -69,23 +78,31 @@ SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
   const uint8_t* p = r.buffered_begin();
   const uint8_t* const end = r.buffered_end();
   while (p != end && (*p == '\r' || *p == '\n')) ++p;
-  if (end - p > static_cast<ptrdiff_t>(SegmentTable::kMaxLength)) {
-    size_t n = 0;
-    while (n < SegmentTable::kMaxLength && p[n] != '*' && p[n] != '\r' && p[n] != '\n') ++n;
-    const int index = p[n] == '*' ? table.find(SegmentTable::key_of(reinterpret_cast<const char*>(p), n)) : -1;
-    if (index >= 0) {
-      r.take_to(p);
-      r.mark_line_start_crc();
-      r.mark_line_start(p);
-      r.take_to(p + n + 1);
-      r.line_ended = false;
-      ++r.lines_since_st;
-      SegmentId id;
-      id.result = SegmentResult::Known;
-      id.index = index;
-      id.length = static_cast<uint8_t>(n);
-      std::memcpy(id.text, p, n);
-      return id;
+  if (end - p >= 8) {
+    // The first eight bytes at once: where the first "*", CR or LF stands among them.
+    uint64_t word = 0;
+    for (unsigned i = 0; i < 8; ++i) word |= uint64_t{p[i]} << (8 * i);  // one load on most machines
+    const uint64_t stops = bytes_equal(word, '*') | bytes_equal(word, '\r') | bytes_equal(word, '\n');
+    const size_t n = stops ? static_cast<size_t>(std::countr_zero(stops)) / 8 : 8;
+    if (n >= 1 && n <= SegmentTable::kMaxLength && p[n] == '*') {
+      const uint64_t id_bytes = word & ((uint64_t{1} << (8 * n)) - 1);
+      // Ids are written in upper case; a lower-case one is upper-cased first.
+      int index = table.find(id_bytes | (uint64_t{n} << 56));
+      if (index < 0) index = table.find(SegmentTable::key_of(reinterpret_cast<const char*>(p), n));
+      if (index >= 0) {
+        r.take_to(p);
+        r.mark_line_start_crc();
+        r.mark_line_start(p);
+        r.take_to(p + n + 1);
+        r.line_ended = false;
+        ++r.lines_since_st;
+        SegmentId id;
+        id.result = SegmentResult::Known;
+        id.index = index;
+        id.length = static_cast<uint8_t>(n);
+        for (unsigned i = 0; i < 8; ++i) id.text[i] = static_cast<char>(id_bytes >> (8 * i));
+        return id;
+      }
     }
   }
   return read_id(r, [&](const SegmentId& id) { return table.find(SegmentTable::key_of(id.text, id.length)); });
