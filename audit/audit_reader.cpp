@@ -555,7 +555,7 @@ bool AuditLoader::handle_pa1() {
   if (n < 0 || n > 20) {
     if (!ask(m::e_pa103)) return false;
   }
-  if (n > 0) copy_wide(from_display_charset(std::string_view(name, std::min(n, 20))), product->name, 21);
+  if (n > 0) from_display_charset(std::string_view(name, std::min(n, 20)), product->name, 21);
   if (r_.line_ended || !skip_elements(r_, 3)) return true;  // PA104 to PA106
   uint32_t blocked = 0;
   n = read_decimal_inline(r_, blocked);

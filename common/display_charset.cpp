@@ -106,6 +106,17 @@ std::u16string from_display_charset(std::string_view bytes) {
   return out;
 }
 
+void from_display_charset(std::string_view bytes, char16_t* field, size_t capacity) {
+  if (capacity == 0) return;
+  size_t n = 0;
+  for (; n < bytes.size() && n + 1 < capacity; ++n) {
+    const auto b = static_cast<uint8_t>(bytes[n]);
+    if (b == 0 || table[b] == 0) break;
+    field[n] = table[b];
+  }
+  for (size_t i = n; i < capacity; ++i) field[i] = 0;
+}
+
 void copy_wide(std::u16string_view text, char16_t* field, size_t capacity) {
   if (capacity == 0) return;
   size_t n = 0;

@@ -18,6 +18,10 @@ bool to_display_charset(std::u16string_view text, std::string& out);
 
 // Converts display bytes, up to a zero byte or the end of the view, to wide text.
 std::u16string from_display_charset(std::string_view bytes);
+// The same straight into a fixed, zero-terminated field of `capacity` units, cut as
+// copy_wide cuts: copy_wide(from_display_charset(bytes), field, capacity) without the
+// string between.
+void from_display_charset(std::string_view bytes, char16_t* field, size_t capacity);
 
 // Copies wide text into a fixed, zero-terminated field of `capacity` units
 // (terminator included), cutting it when it is longer.

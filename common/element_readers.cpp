@@ -1,6 +1,8 @@
 #include "common/element_readers.hpp"
 
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 namespace mervik {
 
@@ -165,6 +167,29 @@ int read_binary_mask(DtsReader& r, uint8_t& value) {
 }
 
 int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
+  {
+    // The usual text, without escapes and ended among the buffered bytes: copied in
+    // one pass. A longer run than kPlainRun takes the byte-by-byte way below.
+    constexpr ptrdiff_t kPlainRun = 4096;
+    const uint8_t* const p = r.buffered_begin();
+    const uint8_t* const end = r.buffered_end();
+    const uint8_t* const limit = end - p > kPlainRun ? p + kPlainRun : end;
+    const uint8_t* q = p;
+    while (q != limit && kByteClass[*q] < kStar && *q != '^') ++q;
+    if (q != end && (*q == '*' || *q == '\r' || *q == '\n')) {
+      const size_t count = static_cast<size_t>(q - p);
+      const size_t kept = count < capacity ? count : capacity;
+      if (upper_case) {
+        for (size_t i = 0; i < kept; ++i)
+          out[i] = static_cast<char>(p[i] >= 'a' && p[i] <= 'z' ? p[i] - 'a' + 'A' : p[i]);
+      } else if (kept > 0) {
+        std::memcpy(out, p, kept);
+      }
+      r.line_ended = *q != '*';
+      r.take_to(q + 1);
+      return static_cast<int>(count);
+    }
+  }
   ByteCursor in(r);
   size_t count = 0;
   auto store = [&](int c) {

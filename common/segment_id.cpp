@@ -10,6 +10,18 @@ namespace mervik {
 
 namespace {
 
+// Eight bytes as one number, the first in the low byte, and back.
+uint64_t load_little_endian(const uint8_t* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+void store_little_endian(char* out, uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  std::memcpy(out, &word, sizeof word);
+}
+
 // The high bit of every byte of `word` that equals `c`, and possibly of bytes after
 // the first such byte (never before it): enough to find the first one.
 constexpr uint64_t bytes_equal(uint64_t word, uint8_t c) {
@@ -80,8 +92,7 @@ SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
   while (p != end && (*p == '\r' || *p == '\n')) ++p;
   if (end - p >= 8) {
     // The first eight bytes at once: where the first "*", CR or LF stands among them.
-    uint64_t word = 0;
-    for (unsigned i = 0; i < 8; ++i) word |= uint64_t{p[i]} << (8 * i);  // one load on most machines
+    const uint64_t word = load_little_endian(p);
     const uint64_t stops = bytes_equal(word, '*') | bytes_equal(word, '\r') | bytes_equal(word, '\n');
     const size_t n = stops ? static_cast<size_t>(std::countr_zero(stops)) / 8 : 8;
     if (n >= 1 && n <= SegmentTable::kMaxLength && p[n] == '*') {
@@ -100,7 +111,7 @@ SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
         id.result = SegmentResult::Known;
         id.index = index;
         id.length = static_cast<uint8_t>(n);
-        for (unsigned i = 0; i < 8; ++i) id.text[i] = static_cast<char>(id_bytes >> (8 * i));
+        store_little_endian(id.text, id_bytes);
         return id;
       }
     }

@@ -388,7 +388,7 @@ bool parse_pc1_line(LoadContext& ctx) {
   } else {
     cell.present = kCellPresent;
   }
-  copy_wide(from_display_charset(std::string_view(raw, name_length)), cell.name, std::size(cell.name));
+  from_display_charset(std::string_view(raw, name_length), cell.name, std::size(cell.name));
   return true;
 }
 

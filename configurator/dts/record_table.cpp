@@ -166,7 +166,7 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
     case Form::Decimal:
     case Form::TimeOfDay: {
       uint32_t v = 0;
-      int n = read_decimal(r, v);
+      int n = read_decimal_inline(r, v);
       if (n == 0) return Outcome::Empty;
       if (n < 0) return Outcome::Bad;
       if (e.form == Form::TimeOfDay && (n != 6 || !valid_time_of_day(v))) return Outcome::Bad;
@@ -268,8 +268,7 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
       if (std::memchr(buffer, 0, len) != nullptr) return Outcome::Bad;
       auto* field = static_cast<uint8_t*>(base) + e.field.offset + size_t{e.field.stride} * instance;
       if (e.form == Form::DisplayText) {
-        copy_wide(from_display_charset(std::string_view(buffer, len)), reinterpret_cast<char16_t*>(field),
-                  e.field.width / 2);
+        from_display_charset(std::string_view(buffer, len), reinterpret_cast<char16_t*>(field), e.field.width / 2);
       } else {
         std::memset(field, 0, e.field.width);
         std::memcpy(field, buffer, len);
