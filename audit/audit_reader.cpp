@@ -292,22 +292,21 @@ bool AuditLoader::handle_table_record(const RecordSpec& spec) {
 }
 
 bool AuditLoader::walk(std::span<const Element> elements, uint8_t next, const Message* beyond) {
-  // The usual line is a run of counters of up to nine digits each: read in one pass
+  // The usual line is a run of counters of up to eight digits each: read in one pass
   // over the buffered bytes. The first element that is anything else, and everything
   // after it, takes the loop below.
   size_t done = 0;
   if (!r_.line_ended) {
     const uint8_t* p = r_.buffered_begin();
     const uint8_t* const end = r_.buffered_end();
-    for (; done < elements.size() && end - p > 10; ++done) {
+    for (; done < elements.size() && end - p >= 9; ++done) {
       const Element& e = elements[done];
       if (e.kind != Kind::Number || e.number != next) break;
-      const uint8_t* q = p;
-      uint32_t value = 0;
-      for (unsigned digit; q - p < 9 && (digit = static_cast<unsigned>(*q) - '0') < 10; ++q) value = value * 10 + digit;
+      const detail::LeadingDigits digits = detail::leading_digits(p);
+      const uint8_t* const q = p + digits.count;
       const uint8_t c = *q;
       if (c != '*' && c != '\r' && c != '\n') break;
-      if (q != p) sink_.set(e.slot + slot_offset_, value);
+      if (digits.count > 0) sink_.set(e.slot + slot_offset_, digits.value);
       p = q + 1;
       next = static_cast<uint8_t>(e.number + 1);
       if (c != '*') {

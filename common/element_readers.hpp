@@ -2,8 +2,10 @@
 // Element readers: each reads one element, the characters up to the next "*" (which
 // it consumes) or to the end of the line, and returns a count of characters or a
 // negative result. Each sets reader.line_ended.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "common/dts_reader.hpp"
 
@@ -16,29 +18,63 @@ inline constexpr uint32_t kNone32 = 0xFFFFFFFFu;
 inline constexpr uint64_t kNone64 = ~uint64_t{0};
 
 int read_decimal(DtsReader& r, uint32_t& value);
-// read_decimal for the hot loops of the file readers: the usual element, up to nine
-// digits ended by "*", CR or LF within the buffered bytes, is read in place; anything
-// else goes to read_decimal. Same results.
+namespace detail {
+
+// Eight bytes as one number, the first in the low byte.
+inline uint64_t load_little_endian(const uint8_t* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// The decimal digits at the start of eight bytes (0 to 8 of them) and their value,
+// found without a branch per digit: eight bytes are classified and converted at once.
+struct LeadingDigits {
+  unsigned count;
+  uint32_t value;
+};
+inline LeadingDigits leading_digits(const uint8_t* p) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const uint64_t word = load_little_endian(p);
+  // Per byte, with no carry between bytes: seven low bits compared with '0' and '9'.
+  const uint64_t low7 = word & ~kHighs;
+  const uint64_t at_least_0 = (low7 + kOnes * (0x80 - '0')) & kHighs;
+  const uint64_t above_9 = (low7 + kOnes * (0x80 - '9' - 1)) & kHighs;
+  const uint64_t other = ~(at_least_0 & ~above_9 & ~word) & kHighs;
+  const unsigned count = other ? static_cast<unsigned>(std::countr_zero(other)) / 8 : 8;
+  if (count == 0) return {0, 0};
+  // The digits moved to the end of the eight places, zeros before them, then combined
+  // pairwise: 2 digits, 4 digits, 8 digits.
+  uint64_t v = (word - kOnes * '0') << (8 * (8 - count));
+  v = v * 10 + (v >> 8);
+  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+  return {count, static_cast<uint32_t>(v)};
+}
+
+// The usual decimal element read in place: up to eight digits ended by "*", CR or
+// LF, with nine bytes buffered. False (nothing taken) for anything else.
+inline bool read_decimal_in_place(DtsReader& r, uint32_t& value, int& count) {
+  const uint8_t* const p = r.buffered_begin();
+  if (r.buffered_end() - p < 9) return false;
+  const LeadingDigits digits = leading_digits(p);
+  const uint8_t c = p[digits.count];
+  if (c != '*' && c != '\r' && c != '\n') return false;
+  r.line_ended = c != '*';
+  r.take_to(p + digits.count + 1);
+  value = digits.value;
+  count = static_cast<int>(digits.count);
+  return true;
+}
+
+}  // namespace detail
+
+// read_decimal for the hot loops of the file readers: the usual element is read in
+// place here, anything else by read_decimal. Same results.
 inline int read_decimal_inline(DtsReader& r, uint32_t& value) {
-  const uint8_t* p = r.buffered_begin();
-  const uint8_t* const end = r.buffered_end();
-  const uint8_t* const last = end - p > 10 ? p + 9 : end;  // nine digits cannot overflow
-  uint32_t v = 0;
-  const uint8_t* q = p;
-  for (; q != last; ++q) {
-    const unsigned digit = static_cast<unsigned>(*q) - '0';
-    if (digit >= 10) break;
-    v = v * 10 + digit;
-  }
-  if (q != end) {
-    const uint8_t c = *q;
-    if (c == '*' || c == '\r' || c == '\n') {
-      r.line_ended = c != '*';
-      r.take_to(q + 1);
-      value = v;
-      return static_cast<int>(q - p);
-    }
-  }
+  int count;
+  if (detail::read_decimal_in_place(r, value, count)) return count;
   return read_decimal(r, value);
 }
 // As read_decimal; "N" as the first character gives kNone32.
