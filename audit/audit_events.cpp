@@ -1,9 +1,8 @@
 #include "audit/audit_events.hpp"
 
-#include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
+#include <string_view>
+#include <unordered_map>
 
 namespace mervik {
 
@@ -980,15 +979,14 @@ const AuditEvent audit_events[kEventCount] = {
 };
 
 namespace {
-// Identifier -> event number, sorted by identifier for binary search.
-const std::vector<std::pair<std::string_view, uint8_t>>& event_index() {
+// Identifier -> event number; an identifier that two events share names the first.
+const std::unordered_map<std::string_view, uint8_t>& event_index() {
   static const auto index = [] {
-    std::vector<std::pair<std::string_view, uint8_t>> list;
+    std::unordered_map<std::string_view, uint8_t> map;
     for (size_t n = 0; n < kEventCount; ++n)
       for (const char* id : audit_events[n].ids)
-        if (id) list.emplace_back(id, static_cast<uint8_t>(n));
-    std::sort(list.begin(), list.end());
-    return list;
+        if (id) map.emplace(id, static_cast<uint8_t>(n));
+    return map;
   }();
   return index;
 }
@@ -996,10 +994,8 @@ const std::vector<std::pair<std::string_view, uint8_t>>& event_index() {
 
 int find_audit_event(std::string_view id) {
   const auto& index = event_index();
-  auto it = std::lower_bound(index.begin(), index.end(), id,
-                             [](const auto& entry, std::string_view key) { return entry.first < key; });
-  if (it == index.end() || it->first != id) return -1;
-  return it->second;
+  const auto it = index.find(id);
+  return it == index.end() ? -1 : it->second;
 }
 
 std::span<const Message* const> audit_event_messages() {
