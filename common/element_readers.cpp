@@ -155,6 +155,21 @@ int read_hex(DtsReader& r, uint32_t& value) { return read_hex_digits<uint32_t>(r
 int read_hex64(DtsReader& r, uint64_t& value) { return read_hex_digits<uint64_t>(r, value); }
 
 int read_binary_mask(DtsReader& r, uint8_t& value) {
+  {
+    // The usual mask, up to eight digits and its end among the buffered bytes, read in
+    // place: eight digits cannot overflow.
+    const uint8_t* const p = r.buffered_begin();
+    const uint8_t* const end = r.buffered_end();
+    const uint8_t* q = p;
+    unsigned bits = 0;
+    for (; q != end && q - p < 8 && (*q == '0' || *q == '1'); ++q) bits = (bits << 1) | (*q - '0');
+    if (q != end && (*q == '*' || *q == '\r' || *q == '\n')) {
+      value = static_cast<uint8_t>(bits);
+      r.line_ended = *q != '*';
+      r.take_to(q + 1);
+      return static_cast<int>(q - p);
+    }
+  }
   ByteCursor in(r);
   value = 0;
   int count = 0;
