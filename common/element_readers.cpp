@@ -155,19 +155,24 @@ int read_hex(DtsReader& r, uint32_t& value) { return read_hex_digits<uint32_t>(r
 int read_hex64(DtsReader& r, uint64_t& value) { return read_hex_digits<uint64_t>(r, value); }
 
 int read_binary_mask(DtsReader& r, uint8_t& value) {
-  {
-    // The usual mask, up to eight digits and its end among the buffered bytes, read in
-    // place: eight digits cannot overflow.
-    const uint8_t* const p = r.buffered_begin();
-    const uint8_t* const end = r.buffered_end();
-    const uint8_t* q = p;
-    unsigned bits = 0;
-    for (; q != end && q - p < 8 && (*q == '0' || *q == '1'); ++q) bits = (bits << 1) | (*q - '0');
-    if (q != end && (*q == '*' || *q == '\r' || *q == '\n')) {
-      value = static_cast<uint8_t>(bits);
-      r.line_ended = *q != '*';
-      r.take_to(q + 1);
-      return static_cast<int>(q - p);
+  const uint8_t* const p = r.buffered_begin();
+  if (r.buffered_end() - p >= 9) {
+    // The usual mask read in place, eight bytes at once: up to eight digits (which
+    // cannot overflow) and the byte that ends them.
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull, kLow7 = ~kHighs;
+    const uint64_t x = detail::load_little_endian(p) ^ (kOnes * '0');  // "0" -> 0, "1" -> 1
+    const uint64_t other = x & ~kOnes;                                   // non-zero for any other byte
+    const uint64_t others = (other | ((other & kLow7) + kLow7)) & kHighs;
+    const unsigned count = others ? static_cast<unsigned>(std::countr_zero(others)) / 8 : 8;
+    const uint8_t c = p[count];
+    if (c == '*' || c == '\r' || c == '\n') {
+      // The digits moved to the end of the eight places, then gathered into one byte,
+      // the first most significant.
+      const uint64_t digits = count == 0 ? 0 : (x & kOnes) << (8 * (8 - count));
+      value = static_cast<uint8_t>((digits * 0x8040201008040201ull) >> 56);
+      r.line_ended = c != '*';
+      r.take_to(p + count + 1);
+      return static_cast<int>(count);
     }
   }
   ByteCursor in(r);

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "common/config_reader_messages.hpp"
 #include "common/element_readers.hpp"
@@ -202,24 +202,24 @@ void normalise(SettingsRecord& record, const LoadState* st, const LoadContext* c
 
 }
 
-// The record parsers of every family, found by name: one sorted index built on first
-// use, since every MC5 line looks its parser up.
+// The record parsers of every family, found by name: one hash index built on first
+// use, since every MC5 line looks its parser up. A name that two families give keeps
+// the first family's parser.
 const config::RecordHandler* find_handler(std::string_view name) {
-  static const std::vector<const config::RecordHandler*> index = [] {
+  static const std::unordered_map<std::string_view, const config::RecordHandler*> index = [] {
     using Table = std::span<const config::RecordHandler> (*)();
     const Table tables[] = {
         config::machine_record_handlers, config::product_record_handlers, config::time_record_handlers,
         config::payment_record_handlers, config::snack_record_handlers,   config::hot_record_handlers,
         config::communication_record_handlers,
     };
-    std::vector<const config::RecordHandler*> all;
+    std::unordered_map<std::string_view, const config::RecordHandler*> all;
     for (Table table : tables)
-      for (const config::RecordHandler& h : table()) all.push_back(&h);
-    std::stable_sort(all.begin(), all.end(), [](auto* a, auto* b) { return a->name < b->name; });
+      for (const config::RecordHandler& h : table()) all.emplace(h.name, &h);
     return all;
   }();
-  auto at = std::lower_bound(index.begin(), index.end(), name, [](auto* h, std::string_view n) { return h->name < n; });
-  return at != index.end() && (*at)->name == name ? *at : nullptr;
+  const auto at = index.find(name);
+  return at != index.end() ? at->second : nullptr;
 }
 
 }  // namespace
