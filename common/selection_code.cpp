@@ -1,16 +1,24 @@
 #include "common/selection_code.hpp"
 
+#include <array>
+#include <cstdint>
+
 #include "common/element_readers.hpp"
 
 namespace mervik {
 
 namespace {
-int hex_value(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// What each byte is to a selection code, one look-up per byte: a hexadecimal digit's
+// value, kEnd for "*", CR and LF, kOther for the rest.
+constexpr uint8_t kEnd = 0xFE, kOther = 0xFF;
+constexpr auto kHexValue = [] {
+  std::array<uint8_t, 256> t{};
+  t.fill(kOther);
+  for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<uint8_t>(c);
+  for (int c = 0; c < 6; ++c) t['A' + c] = t['a' + c] = static_cast<uint8_t>(10 + c);
+  t['*'] = t['\r'] = t['\n'] = kEnd;
+  return t;
+}();
 }  // namespace
 
 int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, bool allow_token) {
@@ -44,14 +52,17 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
   }
   unsigned value = 0;
   int digits = 0;
-  while (!ends(c)) {
-    int d = hex_value(c);
-    if (d < 0) return invalid(c);
-    value = value * 16 + static_cast<unsigned>(d);
+  for (;; c = in.next()) {
+    const uint8_t d = c < 0 ? kEnd : kHexValue[static_cast<uint8_t>(c)];
+    if (d == kEnd) {
+      r.line_ended = c != '*';
+      break;
+    }
+    if (d == kOther) return invalid(c);
+    value = value * 16 + d;
     if (value >= 0x200) return invalid(c);
     ++digits;
     ++count;
-    c = in.next();
   }
 
   switch (prefix) {
