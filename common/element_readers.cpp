@@ -197,6 +197,16 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
     const uint8_t* const end = r.buffered_end();
     const uint8_t* const limit = end - p > kPlainRun ? p + kPlainRun : end;
     const uint8_t* q = p;
+    // Eight bytes at a time to the first "*", CR, LF or "^", then byte by byte.
+    for (; limit - q >= 8; q += 8) {
+      const uint64_t word = detail::load_little_endian(q);
+      const uint64_t stops = detail::bytes_equal(word, '*') | detail::bytes_equal(word, '\r') |
+                             detail::bytes_equal(word, '\n') | detail::bytes_equal(word, '^');
+      if (stops) {
+        q += std::countr_zero(stops) / 8;
+        break;
+      }
+    }
     while (q != limit && kByteClass[*q] < kStar && *q != '^') ++q;
     if (q != end && (*q == '*' || *q == '\r' || *q == '\n')) {
       const size_t count = static_cast<size_t>(q - p);

@@ -28,6 +28,14 @@ inline uint64_t load_little_endian(const uint8_t* p) {
   return word;
 }
 
+// The high bit of every byte of `word` that equals `c`, and possibly of bytes after
+// the first such byte (never before it): enough to find the first one.
+constexpr uint64_t bytes_equal(uint64_t word, uint8_t c) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+  const uint64_t x = word ^ (kOnes * c);
+  return (x - kOnes) & ~x & kHighs;
+}
+
 // The decimal digits at the start of eight bytes (0 to 8 of them) and their value,
 // found without a branch per digit: eight bytes are classified and converted at once.
 struct LeadingDigits {

@@ -10,24 +10,13 @@ namespace mervik {
 
 namespace {
 
-// Eight bytes as one number, the first in the low byte, and back.
-uint64_t load_little_endian(const uint8_t* p) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
+using detail::bytes_equal;
+using detail::load_little_endian;
+
+// Eight bytes from one number, its low byte first.
 void store_little_endian(char* out, uint64_t word) {
   if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
   std::memcpy(out, &word, sizeof word);
-}
-
-// The high bit of every byte of `word` that equals `c`, and possibly of bytes after
-// the first such byte (never before it): enough to find the first one.
-constexpr uint64_t bytes_equal(uint64_t word, uint8_t c) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-  const uint64_t x = word ^ (kOnes * c);
-  return (x - kOnes) & ~x & kHighs;
 }
 
 // Reads the id of the next line and looks it up with `find` (the upper-cased id to
