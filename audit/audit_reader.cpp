@@ -299,6 +299,8 @@ bool AuditLoader::walk(std::span<const Element> elements, uint8_t next, const Me
   if (!r_.line_ended) {
     const uint8_t* p = r_.buffered_begin();
     const uint8_t* const end = r_.buffered_end();
+    const CounterRef sink = sink_;
+    const unsigned offset = slot_offset_;
     for (; done < elements.size() && end - p >= 9; ++done) {
       const Element& e = elements[done];
       if (e.kind != Kind::Number || e.number != next) break;
@@ -306,7 +308,7 @@ bool AuditLoader::walk(std::span<const Element> elements, uint8_t next, const Me
       const uint8_t* const q = p + digits.count;
       const uint8_t c = *q;
       if (c != '*' && c != '\r' && c != '\n') break;
-      if (digits.count > 0) sink_.set(e.slot + slot_offset_, digits.value);
+      if (digits.count > 0) sink.set(e.slot + offset, digits.value);
       p = q + 1;
       next = static_cast<uint8_t>(e.number + 1);
       if (c != '*') {
