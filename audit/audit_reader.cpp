@@ -304,11 +304,12 @@ bool AuditLoader::walk(std::span<const Element> elements, uint8_t next, const Me
     for (; done < elements.size() && end - p >= 9; ++done) {
       const Element& e = elements[done];
       if (e.kind != Kind::Number || e.number != next) break;
-      const detail::LeadingDigits digits = detail::leading_digits(p);
-      const uint8_t* const q = p + digits.count;
+      const uint8_t* q = p;
+      uint32_t value = 0;
+      for (unsigned digit; q - p < 8 && (digit = static_cast<unsigned>(*q) - '0') < 10; ++q) value = value * 10 + digit;
       const uint8_t c = *q;
       if (c != '*' && c != '\r' && c != '\n') break;
-      if (digits.count > 0) sink.set(e.slot + offset, digits.value);
+      if (q != p) sink.set(e.slot + offset, value);
       p = q + 1;
       next = static_cast<uint8_t>(e.number + 1);
       if (c != '*') {

@@ -36,43 +36,21 @@ constexpr uint64_t bytes_equal(uint64_t word, uint8_t c) {
   return (x - kOnes) & ~x & kHighs;
 }
 
-// The decimal digits at the start of eight bytes (0 to 8 of them) and their value,
-// found without a branch per digit: eight bytes are classified and converted at once.
-struct LeadingDigits {
-  unsigned count;
-  uint32_t value;
-};
-inline LeadingDigits leading_digits(const uint8_t* p) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-  const uint64_t word = load_little_endian(p);
-  // Per byte, with no carry between bytes: seven low bits compared with '0' and '9'.
-  const uint64_t low7 = word & ~kHighs;
-  const uint64_t at_least_0 = (low7 + kOnes * (0x80 - '0')) & kHighs;
-  const uint64_t above_9 = (low7 + kOnes * (0x80 - '9' - 1)) & kHighs;
-  const uint64_t other = ~(at_least_0 & ~above_9 & ~word) & kHighs;
-  const unsigned count = other ? static_cast<unsigned>(std::countr_zero(other)) / 8 : 8;
-  if (count == 0) return {0, 0};
-  // The digits moved to the end of the eight places, zeros before them, then combined
-  // pairwise: 2 digits, 4 digits, 8 digits.
-  uint64_t v = (word - kOnes * '0') << (8 * (8 - count));
-  v = v * 10 + (v >> 8);
-  v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
-       (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
-  return {count, static_cast<uint32_t>(v)};
-}
-
-// The usual decimal element read in place: up to eight digits ended by "*", CR or
-// LF, with nine bytes buffered. False (nothing taken) for anything else.
+// The usual decimal element read in place: up to nine digits (which cannot overflow)
+// ended by "*", CR or LF, with ten bytes buffered. False (nothing taken) for anything
+// else.
 inline bool read_decimal_in_place(DtsReader& r, uint32_t& value, int& count) {
   const uint8_t* const p = r.buffered_begin();
-  if (r.buffered_end() - p < 9) return false;
-  const LeadingDigits digits = leading_digits(p);
-  const uint8_t c = p[digits.count];
+  if (r.buffered_end() - p < 10) return false;
+  const uint8_t* q = p;
+  uint32_t v = 0;
+  for (unsigned digit; q - p < 9 && (digit = static_cast<unsigned>(*q) - '0') < 10; ++q) v = v * 10 + digit;
+  const uint8_t c = *q;
   if (c != '*' && c != '\r' && c != '\n') return false;
   r.line_ended = c != '*';
-  r.take_to(p + digits.count + 1);
-  value = digits.value;
-  count = static_cast<int>(digits.count);
+  r.take_to(q + 1);
+  value = v;
+  count = static_cast<int>(q - p);
   return true;
 }
 
