@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "audit/audit_events.hpp"
 #include "audit/audit_json.hpp"
 #include "audit/audit_reader.hpp"
 #include "audit/workbook_export.hpp"
