@@ -156,8 +156,9 @@ class AuditLoader {
 bool AuditLoader::run() {
   clear_audit(d_);
   const SegmentTable& ids = audit_records::record_id_table();
+  SegmentId id;
   for (;;) {
-    SegmentId id = read_segment_id(r_, ids);
+    read_segment_id(r_, ids, id);
     if (id.result == SegmentResult::EndOfFile) break;
     if (id.result == SegmentResult::NoStar) {
       if (!warn(warn_no_star_, m::no_star, {MessageArg::bytes(id.view())})) return false;
@@ -579,7 +580,19 @@ bool AuditLoader::handle_pa7() {
   if (r_.line_ended) return ask(m::e_pa702);
   // Record identifiers are read in any case, element values are not: "ca" is no CA.
   char type[2];
-  int n = read_text(r_, type, 2);
+  int n;
+  const uint8_t* const p = r_.buffered_begin();
+  if (r_.buffered_end() - p >= 3 && p[2] == '*' && p[0] >= 'A' && p[0] <= 'Z' && p[1] >= 'A' && p[1] <= 'Z') {
+    // The usual two capitals and their "*", read in place; anything else (an escape,
+    // a line end, another length) by read_text.
+    type[0] = static_cast<char>(p[0]);
+    type[1] = static_cast<char>(p[1]);
+    r_.take_to(p + 3);
+    r_.line_ended = false;
+    n = 2;
+  } else {
+    n = read_text(r_, type, 2);
+  }
   int kind = -1;  // 0 cash, 1 cashless 1, 2 cashless 2
   if (n == 2 && type[0] == 'C' && type[1] == 'A') kind = 0;
   if (n == 2 && type[0] == 'D' && (type[1] == 'A' || type[1] == 'B')) kind = type[1] == 'A' ? 1 : 2;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/byte_words.hpp"
 #include "common/crc16.hpp"
 
 namespace mervik {
@@ -100,7 +101,7 @@ class DtsReader {
   }
   // Line feeds among the bytes taken before `at` (a position at or after lines_pos_).
   uint32_t line_feeds_before(const uint8_t* at) {
-    for (const uint8_t* p = lines_pos_; p < at; ++p) line_feeds_ += *p == '\n';
+    if (at > lines_pos_) line_feeds_ += static_cast<uint32_t>(detail::count_bytes(lines_pos_, static_cast<size_t>(at - lines_pos_), '\n'));
     lines_pos_ = at;
     return line_feeds_;
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/byte_words.hpp"
 #include "common/dts_reader.hpp"
 
 namespace mervik {
@@ -19,22 +20,6 @@ inline constexpr uint64_t kNone64 = ~uint64_t{0};
 
 int read_decimal(DtsReader& r, uint32_t& value);
 namespace detail {
-
-// Eight bytes as one number, the first in the low byte.
-inline uint64_t load_little_endian(const uint8_t* p) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  return word;
-}
-
-// The high bit of every byte of `word` that equals `c`, and possibly of bytes after
-// the first such byte (never before it): enough to find the first one.
-constexpr uint64_t bytes_equal(uint64_t word, uint8_t c) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
-  const uint64_t x = word ^ (kOnes * c);
-  return (x - kOnes) & ~x & kHighs;
-}
 
 // The usual decimal element read in place: up to nine digits (which cannot overflow)
 // ended by "*", CR or LF, with ten bytes buffered. False (nothing taken) for anything

@@ -73,7 +73,7 @@ SegmentId read_id(DtsReader& r, Find find) {
 
 }  // namespace
 
-SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
+void read_segment_id(DtsReader& r, const SegmentTable& table, SegmentId& id) {
   // The usual line, read in place: the line end of the line before, then a known id
   // and its "*", all among the buffered bytes. Anything else takes the way below.
   const uint8_t* p = r.buffered_begin();
@@ -96,16 +96,18 @@ SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
         r.take_to(p + n + 1);
         r.line_ended = false;
         ++r.lines_since_st;
-        SegmentId id;
+        // Written field by field into the caller's id: a whole SegmentId built here
+        // and copied out would be read back as one wide load over the narrow stores
+        // just made, which the processor cannot forward, once per line.
         id.result = SegmentResult::Known;
         id.index = index;
         id.length = static_cast<uint8_t>(n);
         store_little_endian(id.text, id_bytes);
-        return id;
+        return;
       }
     }
   }
-  return read_id(r, [&](const SegmentId& id) { return table.find(SegmentTable::key_of(id.text, id.length)); });
+  id = read_id(r, [&](const SegmentId& read) { return table.find(SegmentTable::key_of(read.text, read.length)); });
 }
 
 SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table) {

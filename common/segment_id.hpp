@@ -95,7 +95,13 @@ class SegmentTable {
 // Reads past empty lines to the next identifier. Sets line_start_crc before each
 // line; counts the line in lines_since_st when its id of at most 9 characters ends
 // at "*", or when it has 10 characters or more and no "*".
-SegmentId read_segment_id(DtsReader& r, const SegmentTable& table);
+// The file readers' loop keeps one SegmentId and has it filled in line by line.
+void read_segment_id(DtsReader& r, const SegmentTable& table, SegmentId& id);
+inline SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
+  SegmentId id;
+  read_segment_id(r, table, id);
+  return id;
+}
 // The same with the ids compared one by one (small tables of tests and tools).
 SegmentId read_segment_id(DtsReader& r, std::span<const std::string_view> table);
 

@@ -252,8 +252,9 @@ bool load_configuration(DtsReader* reader, Prompter& prompter, SettingsRecord& r
   }
   LoadContext ctx(*reader, prompter, record);
   LoadState st;
+  SegmentId id;
   for (;;) {
-    SegmentId id = read_segment_id(*reader, kSegmentTable);
+    read_segment_id(*reader, kSegmentTable, id);
     const bool known = id.result == SegmentResult::Known;
     if (!st.st && !(known && (id.index == kDXS || id.index == kST))) {
       if (!ctx.ask(msg::no_st_at_start)) return false;
