@@ -2,7 +2,10 @@
 
 #include <array>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/name_index.hpp"
 
 namespace mervik {
 
@@ -980,22 +983,21 @@ const AuditEvent audit_events[kEventCount] = {
 
 namespace {
 // Identifier -> event number; an identifier that two events share names the first.
-const std::unordered_map<std::string_view, uint8_t>& event_index() {
-  static const auto index = [] {
-    std::unordered_map<std::string_view, uint8_t> map;
+const NameIndex<uint8_t>& event_index() {
+  static const NameIndex<uint8_t> index = [] {
+    std::vector<std::pair<std::string_view, uint8_t>> ids;
     for (size_t n = 0; n < kEventCount; ++n)
       for (const char* id : audit_events[n].ids)
-        if (id) map.emplace(id, static_cast<uint8_t>(n));
-    return map;
+        if (id) ids.emplace_back(id, static_cast<uint8_t>(n));
+    return NameIndex<uint8_t>(ids);
   }();
   return index;
 }
 }  // namespace
 
 int find_audit_event(std::string_view id) {
-  const auto& index = event_index();
-  const auto it = index.find(id);
-  return it == index.end() ? -1 : it->second;
+  const uint8_t* number = event_index().find(id);
+  return number ? *number : -1;
 }
 
 std::span<const Message* const> audit_event_messages() {

@@ -23,6 +23,12 @@ inline uint64_t load_little_endian(const uint8_t* p) {
   return word;
 }
 
+// Eight bytes from one number, its low byte first.
+inline void store_little_endian(char* out, uint64_t word) {
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  std::memcpy(out, &word, sizeof word);
+}
+
 // The high bit of every byte of `word` that equals `c`, and possibly of bytes after
 // the first such byte (never before it): enough to find the first one.
 constexpr uint64_t bytes_equal(uint64_t word, uint8_t c) {

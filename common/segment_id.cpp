@@ -10,15 +10,6 @@ namespace mervik {
 
 namespace {
 
-using detail::bytes_equal;
-using detail::load_little_endian;
-
-// Eight bytes from one number, its low byte first.
-void store_little_endian(char* out, uint64_t word) {
-  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
-  std::memcpy(out, &word, sizeof word);
-}
-
 // Reads the id of the next line and looks it up with `find` (the upper-cased id to
 // its index, or -1).
 template <typename Find>
@@ -73,40 +64,7 @@ SegmentId read_id(DtsReader& r, Find find) {
 
 }  // namespace
 
-void read_segment_id(DtsReader& r, const SegmentTable& table, SegmentId& id) {
-  // The usual line, read in place: the line end of the line before, then a known id
-  // and its "*", all among the buffered bytes. Anything else takes the way below.
-  const uint8_t* p = r.buffered_begin();
-  const uint8_t* const end = r.buffered_end();
-  while (p != end && (*p == '\r' || *p == '\n')) ++p;
-  if (end - p >= 8) {
-    // The first eight bytes at once: where the first "*", CR or LF stands among them.
-    const uint64_t word = load_little_endian(p);
-    const uint64_t stops = bytes_equal(word, '*') | bytes_equal(word, '\r') | bytes_equal(word, '\n');
-    const size_t n = stops ? static_cast<size_t>(std::countr_zero(stops)) / 8 : 8;
-    if (n >= 1 && n <= SegmentTable::kMaxLength && p[n] == '*') {
-      const uint64_t id_bytes = word & ((uint64_t{1} << (8 * n)) - 1);
-      // Ids are written in upper case; a lower-case one is upper-cased first.
-      int index = table.find(id_bytes | (uint64_t{n} << 56));
-      if (index < 0) index = table.find(SegmentTable::key_of(reinterpret_cast<const char*>(p), n));
-      if (index >= 0) {
-        r.take_to(p);
-        r.mark_line_start_crc();
-        r.mark_line_start(p);
-        r.take_to(p + n + 1);
-        r.line_ended = false;
-        ++r.lines_since_st;
-        // Written field by field into the caller's id: a whole SegmentId built here
-        // and copied out would be read back as one wide load over the narrow stores
-        // just made, which the processor cannot forward, once per line.
-        id.result = SegmentResult::Known;
-        id.index = index;
-        id.length = static_cast<uint8_t>(n);
-        store_little_endian(id.text, id_bytes);
-        return;
-      }
-    }
-  }
+void detail::read_segment_id_by_bytes(DtsReader& r, const SegmentTable& table, SegmentId& id) {
   id = read_id(r, [&](const SegmentId& read) { return table.find(SegmentTable::key_of(read.text, read.length)); });
 }
 

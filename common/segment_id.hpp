@@ -5,10 +5,13 @@
 // Identifiers are compared case-insensitively: "mc5*" is read as MC5. EVA-DTS files
 // write them in upper case, but a hand-edited line in lower case means the same
 // record, and record names and selection prefixes are case-insensitive too.
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "common/byte_words.hpp"
 #include "common/dts_reader.hpp"
 
 namespace mervik {
@@ -92,11 +95,53 @@ class SegmentTable {
   int16_t index_[kSlots] = {};
 };
 
+namespace detail {
+// Everything but the usual line: empty lines, the buffer's end, unknown ids, no "*".
+void read_segment_id_by_bytes(DtsReader& r, const SegmentTable& table, SegmentId& id);
+}  // namespace detail
+
 // Reads past empty lines to the next identifier. Sets line_start_crc before each
 // line; counts the line in lines_since_st when its id of at most 9 characters ends
-// at "*", or when it has 10 characters or more and no "*".
-// The file readers' loop keeps one SegmentId and has it filled in line by line.
-void read_segment_id(DtsReader& r, const SegmentTable& table, SegmentId& id);
+// at "*", or when it has 10 characters or more and no "*". The file readers' loop
+// keeps one SegmentId and has it filled in line by line; the usual line is read
+// here, inline in that loop.
+inline void read_segment_id(DtsReader& r, const SegmentTable& table, SegmentId& id) {
+  // The usual line, read in place: the line end of the line before, then a known id
+  // and its "*", all among the buffered bytes. Anything else takes the way below.
+  const uint8_t* p = r.buffered_begin();
+  const uint8_t* const end = r.buffered_end();
+  while (p != end && (*p == '\r' || *p == '\n')) ++p;
+  if (end - p >= 8) {
+    // The first eight bytes at once: where the first "*", CR or LF stands among them.
+    const uint64_t word = detail::load_little_endian(p);
+    const uint64_t stops =
+        detail::bytes_equal(word, '*') | detail::bytes_equal(word, '\r') | detail::bytes_equal(word, '\n');
+    const size_t n = stops ? static_cast<size_t>(std::countr_zero(stops)) / 8 : 8;
+    if (n >= 1 && n <= SegmentTable::kMaxLength && p[n] == '*') {
+      const uint64_t id_bytes = word & ((uint64_t{1} << (8 * n)) - 1);
+      // Ids are written in upper case; a lower-case one is upper-cased first.
+      int index = table.find(id_bytes | (uint64_t{n} << 56));
+      if (index < 0) index = table.find(SegmentTable::key_of(reinterpret_cast<const char*>(p), n));
+      if (index >= 0) {
+        r.take_to(p);
+        r.mark_line_start_crc();
+        r.mark_line_start(p);
+        r.take_to(p + n + 1);
+        r.line_ended = false;
+        ++r.lines_since_st;
+        // Written field by field into the caller's id: a whole SegmentId built here
+        // and copied out would be read back as one wide load over the narrow stores
+        // just made, which the processor cannot forward, once per line.
+        id.result = SegmentResult::Known;
+        id.index = index;
+        id.length = static_cast<uint8_t>(n);
+        detail::store_little_endian(id.text, id_bytes);
+        return;
+      }
+    }
+  }
+  detail::read_segment_id_by_bytes(r, table, id);
+}
 inline SegmentId read_segment_id(DtsReader& r, const SegmentTable& table) {
   SegmentId id;
   read_segment_id(r, table, id);

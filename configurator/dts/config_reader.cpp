@@ -4,10 +4,12 @@
 #include <array>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "common/config_reader_messages.hpp"
 #include "common/element_readers.hpp"
+#include "common/name_index.hpp"
 #include "common/segment_id.hpp"
 #include "configurator/dts/product_lines.hpp"
 #include "configurator/dts/record_families.hpp"
@@ -202,24 +204,24 @@ void normalise(SettingsRecord& record, const LoadState* st, const LoadContext* c
 
 }
 
-// The record parsers of every family, found by name: one hash index built on first
-// use, since every MC5 line looks its parser up. A name that two families give keeps
-// the first family's parser.
+// The record parsers of every family, found by name: one index built on first use,
+// since every MC5 line looks its parser up. A name that two families give keeps the
+// first family's parser.
 const config::RecordHandler* find_handler(std::string_view name) {
-  static const std::unordered_map<std::string_view, const config::RecordHandler*> index = [] {
+  static const NameIndex<const config::RecordHandler*> index = [] {
     using Table = std::span<const config::RecordHandler> (*)();
     const Table tables[] = {
         config::machine_record_handlers, config::product_record_handlers, config::time_record_handlers,
         config::payment_record_handlers, config::snack_record_handlers,   config::hot_record_handlers,
         config::communication_record_handlers,
     };
-    std::unordered_map<std::string_view, const config::RecordHandler*> all;
+    std::vector<std::pair<std::string_view, const config::RecordHandler*>> all;
     for (Table table : tables)
-      for (const config::RecordHandler& h : table()) all.emplace(h.name, &h);
-    return all;
+      for (const config::RecordHandler& h : table()) all.emplace_back(h.name, &h);
+    return NameIndex<const config::RecordHandler*>(all);
   }();
-  const auto at = index.find(name);
-  return at != index.end() ? at->second : nullptr;
+  const config::RecordHandler* const* handler = index.find(name);
+  return handler ? *handler : nullptr;
 }
 
 }  // namespace
