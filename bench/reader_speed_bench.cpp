@@ -16,6 +16,7 @@
 #include "audit/audit_reader.hpp"
 #include "bench/synthetic_audit.hpp"
 #include "common/crc16.hpp"
+#include "common/crc16_folded.hpp"
 #include "common/dts_reader.hpp"
 #include "configurator/dts/config_reader.hpp"
 #include "configurator/dts/config_writer.hpp"
@@ -129,6 +130,14 @@ void BM_Crc(benchmark::State& state, const std::string& (*file)()) {
   measure(state, text, [&] { benchmark::DoNotOptimize(crc16_update(0, text.data(), text.size())); });
 }
 
+// The readers' own running CRC: sixteen bytes per step by carry-less multiplication
+// where the processor has it (the row reports `folding` 1), else the same tables.
+void BM_CrcFolded(benchmark::State& state, const std::string& (*file)()) {
+  const std::string& text = file();
+  measure(state, text, [&] { benchmark::DoNotOptimize(crc16_update_folded(0, text.data(), text.size())); });
+  state.counters["folding"] = crc16_folding_available() ? 1 : 0;
+}
+
 void BM_LineScan(benchmark::State& state, const std::string& (*file)()) {
   const std::string& text = file();
   measure(state, text, [&] {
@@ -182,10 +191,12 @@ void BM_ReadFromFile(benchmark::State& state, const std::string& (*file)()) {
 }
 
 BENCHMARK_CAPTURE(BM_Crc, audit, audit_file)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CrcFolded, audit, audit_file)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LineScan, audit, audit_file)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadFromMemory, audit, audit_file)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadFromFile, audit, audit_file)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Crc, configuration, configuration_file)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CrcFolded, configuration, configuration_file)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LineScan, configuration, configuration_file)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadFromMemory, configuration, configuration_file)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReadFromFile, configuration, configuration_file)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 
 #include "common/byte_words.hpp"
 #include "common/crc16.hpp"
+#include "common/crc16_folded.hpp"
 
 namespace mervik {
 
@@ -87,7 +88,7 @@ class DtsReader {
   // Brings the CRC up to the marked line start and keeps it there as line_start_crc.
   uint16_t resolve_line_start_crc() {
     if (crc_line_start_) {
-      crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(crc_line_start_ - crc_pos_));
+      crc_ = crc16_update_folded(crc_, crc_pos_, static_cast<size_t>(crc_line_start_ - crc_pos_));
       crc_pos_ = crc_line_start_;
       line_start_crc_ = crc_;
       crc_line_start_ = nullptr;
@@ -96,7 +97,7 @@ class DtsReader {
   }
   void catch_up_crc() {
     resolve_line_start_crc();
-    crc_ = crc16_update(crc_, crc_pos_, static_cast<size_t>(pos_ - crc_pos_));
+    crc_ = crc16_update_folded(crc_, crc_pos_, static_cast<size_t>(pos_ - crc_pos_));
     crc_pos_ = pos_;
   }
   // Line feeds among the bytes taken before `at` (a position at or after lines_pos_).

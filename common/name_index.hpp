@@ -1,7 +1,7 @@
 #pragma once
 // Names read from a file (MC5 record names, event identifiers) to what they stand
-// for, found by one cheap hash of the name's first and last eight bytes and its
-// length and, as a rule, one comparison: open addressing in a power-of-two table at
+// for, found by one cheap hash of the name's first and last bytes and its length
+// and, as a rule, one comparison: open addressing in a power-of-two table at
 // most half full, built once. A general hash map spends more on hashing the whole
 // name, the division by a prime and the chain of nodes than the line it serves.
 #include <bit>
@@ -46,15 +46,29 @@ class NameIndex {
     bool used = false;
   };
 
+  // Whole-word loads only: bytes copied one by one into a word and read back as one
+  // would wait for each other, once per look-up.
   size_t slot_of(std::string_view name) const {
+    const auto* p = reinterpret_cast<const uint8_t*>(name.data());
+    const size_t n = name.size();
     uint64_t first = 0, last = 0;
-    const size_t n = name.size() < 8 ? name.size() : 8;
-    if (n > 0) {
-      std::memcpy(&first, name.data(), n);
-      std::memcpy(&last, name.data() + name.size() - n, n);
+    if (n >= 8) {
+      first = load<uint64_t>(p);
+      last = load<uint64_t>(p + n - 8);
+    } else if (n >= 4) {
+      first = load<uint32_t>(p);
+      last = load<uint32_t>(p + n - 4);
+    } else if (n > 0) {
+      first = uint64_t{p[0]} << 16 | uint64_t{p[n / 2]} << 8 | p[n - 1];
     }
-    const uint64_t h = (first ^ std::rotl(last, 29) ^ name.size()) * 0x9E3779B97F4A7C15ull;
+    const uint64_t h = (first ^ std::rotl(last, 29) ^ n) * 0x9E3779B97F4A7C15ull;
     return static_cast<size_t>(h >> shift_);
+  }
+  template <typename Word>
+  static Word load(const uint8_t* p) {
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
   }
 
   std::vector<Slot> slots_;

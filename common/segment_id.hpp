@@ -105,7 +105,7 @@ void read_segment_id_by_bytes(DtsReader& r, const SegmentTable& table, SegmentId
 // at "*", or when it has 10 characters or more and no "*". The file readers' loop
 // keeps one SegmentId and has it filled in line by line; the usual line is read
 // here, inline in that loop.
-inline void read_segment_id(DtsReader& r, const SegmentTable& table, SegmentId& id) {
+[[gnu::always_inline]] inline void read_segment_id(DtsReader& r, const SegmentTable& table, SegmentId& id) {
   // The usual line, read in place: the line end of the line before, then a known id
   // and its "*", all among the buffered bytes. Anything else takes the way below.
   const uint8_t* p = r.buffered_begin();

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "common/crc16.hpp"
+#include "common/crc16_folded.hpp"
 #include "common/display_charset.hpp"
 #include "common/text_escape.hpp"
 #include "tests/common/test_support.hpp"
@@ -23,6 +27,23 @@ TEST(Crc16, BlocksAgreeWithSingleBytes) {
       for (size_t i = 0; i < length; ++i) single = crc16_update(single, data[i]);
       EXPECT_EQ(crc16_update(start, data, length), single) << length;
     }
+}
+
+// The carry-less way folds sixteen bytes per step and finishes with the tables: every
+// length around the block sizes, every start offset and start value gives what the
+// tables give, and so do long runs.
+TEST(Crc16, FoldedAgreesWithTheTables) {
+  std::mt19937 random(5);
+  std::vector<uint8_t> data(70000);
+  for (uint8_t& b : data) b = static_cast<uint8_t>(random());
+  for (uint16_t start : {uint16_t{0}, uint16_t{0xBEEF}, uint16_t{0xFFFF}})
+    for (size_t from = 0; from < 16; from += 5)
+      for (size_t length = 0; length <= 300; ++length)
+        ASSERT_EQ(crc16_update_folded(start, data.data() + from, length), crc16_update(start, data.data() + from, length))
+            << "start " << start << " from " << from << " length " << length;
+  for (size_t length : {size_t{4095}, size_t{4096}, size_t{65537}, data.size()})
+    EXPECT_EQ(crc16_update_folded(0x1234, data.data(), length), crc16_update(0x1234, data.data(), length)) << length;
+  EXPECT_EQ(crc16_update_folded(0, "123456789", 9), 0xBB3D);
 }
 
 // The machines' own files: the G85 value is the CRC from the "S" of ST up to the
