@@ -250,7 +250,7 @@ bool AuditLoader::handle_se() {
     seen_g85_ = true;
   }
   uint32_t value = 0;
-  int n = read_decimal_inline(r_, value);
+  int n = read_decimal(r_, value);
   if (n < 1 || n > 6) return ask(m::se01_bad_format);
   if (value != lines) return ask(m::se01_mismatch);
   return true;
@@ -327,7 +327,7 @@ bool AuditLoader::walk(std::span<const Element> elements, uint8_t next, const Me
     if (e.kind == Kind::Number) [[likely]] {
       // Most elements are counters: read here, without the trip through read_element.
       uint32_t value = 0;
-      const int n = read_decimal_inline(r_, value);
+      const int n = read_decimal(r_, value);
       if (n > 0) sink_.set(e.slot + slot_offset_, value);
       else if (n < 0 && !ask(*e.error)) return false;
       next = static_cast<uint8_t>(e.number + 1);
@@ -354,7 +354,7 @@ bool AuditLoader::rest_of_line(const Message* beyond) {
 
 bool AuditLoader::read_counter(const Element& e, bool flag) {
   uint32_t value = 0;
-  int n = read_decimal_inline(r_, value);
+  int n = read_decimal(r_, value);
   if (n == 0) return true;
   if (n < 0 || (flag && value > 1)) return ask(*e.error);
   sink_.set(e.slot + slot_offset_, value);
@@ -376,9 +376,9 @@ bool AuditLoader::read_text_into(const Message& error, char* field, size_t width
 }
 
 bool AuditLoader::read_date_time(const Message& error, DateTime& out) {
-  int nd = read_decimal_inline(r_, out.date);
+  int nd = read_decimal(r_, out.date);
   int nt = 0;
-  if (!r_.line_ended) nt = read_decimal_inline(r_, out.time);
+  if (!r_.line_ended) nt = read_decimal(r_, out.time);
   out.has_date = nd > 0 && valid_date(out.date, nd);
   out.has_time = out.has_date && nt > 0 && valid_time(out.time, nt);  // a time belongs to its date
   out.empty = nd == 0 && nt == 0;
@@ -388,7 +388,7 @@ bool AuditLoader::read_date_time(const Message& error, DateTime& out) {
 
 bool AuditLoader::select_key(const Element& e, bool bill) {
   uint32_t value = 0;
-  int n = read_decimal_inline(r_, value);
+  int n = read_decimal(r_, value);
   sink_ = {};
   if (n == 0) return true;
   if (n < 0 || value == 0) return ask(*e.error);
@@ -439,14 +439,14 @@ bool AuditLoader::read_element(const Element& e) {
     }
     case Kind::FwNumber: {
       uint32_t value = 0;
-      int n = read_decimal_inline(r_, value);
+      int n = read_decimal(r_, value);
       if (n < 0) return ask(*e.error);
       if (n > 0) *static_cast<uint32_t*>(e.field(d_)) = value;
       return true;
     }
     case Kind::DecimalPoint: {
       uint32_t value = 0;
-      int n = read_decimal_inline(r_, value);
+      int n = read_decimal(r_, value);
       if (n == 0) return true;
       if (n != 1 || value > 3) return ask(*e.error);
       *static_cast<uint8_t*>(e.field(d_)) = static_cast<uint8_t>(value);
@@ -465,14 +465,14 @@ bool AuditLoader::read_element(const Element& e) {
     case Kind::TubeIndex:
     case Kind::RecyclerIndex: {
       uint32_t value = 0;
-      int n = read_decimal_inline(r_, value);
+      int n = read_decimal(r_, value);
       if (n <= 0 || value > 15) return ask(*e.error) && skip_rest();
       sink_ = e.kind == Kind::TubeIndex ? CounterRef::of(d_.tubes[value]) : CounterRef::of(d_.recycler[value]);
       return true;
     }
     case Kind::Block: {
       uint32_t value = 0;
-      int n = read_decimal_inline(r_, value);
+      int n = read_decimal(r_, value);
       block_base_ = 0;
       if (n == 0) return true;  // one block: positions 0 to 7
       if (n < 0 || value < 1 || value > 2) {
@@ -484,7 +484,7 @@ bool AuditLoader::read_element(const Element& e) {
     }
     case Kind::BlockCount: {
       uint32_t value = 0;
-      int n = read_decimal_inline(r_, value);
+      int n = read_decimal(r_, value);
       if (n == 0) return true;
       if (n < 0) return ask(*e.error);
       if (block_base_ < 0) return true;
@@ -495,7 +495,7 @@ bool AuditLoader::read_element(const Element& e) {
     }
     case Kind::Route: {
       uint32_t value = 0;
-      int n = read_decimal_inline(r_, value);
+      int n = read_decimal(r_, value);
       if (n == 0) return true;
       if (n < 0 || value > 1) return ask(*e.error);
       pending_route_ = route_bit(value);
@@ -503,7 +503,7 @@ bool AuditLoader::read_element(const Element& e) {
     }
     case Kind::UserGroup: {
       uint32_t value = 0;
-      int n = read_decimal_inline(r_, value);
+      int n = read_decimal(r_, value);
       if (n > 0 && value >= 1 && value <= 3) {
         slot_offset_ = static_cast<uint16_t>((value - 1) * total::kUserGroupStride);
         return true;
@@ -561,7 +561,7 @@ bool AuditLoader::handle_pa1() {
   if (n > 0) from_display_charset(std::string_view(name, std::min(n, 20)), product->name, 21);
   if (r_.line_ended || !skip_elements(r_, 3)) return true;  // PA104 to PA106
   uint32_t blocked = 0;
-  n = read_decimal_inline(r_, blocked);
+  n = read_decimal(r_, blocked);
   if (n < 0 || (n > 0 && blocked > 1)) return ask(m::e_pa107);
   if (n > 0) product->status = blocked ? kProductBlocked : kProductDefined;
   return true;  // further elements are ignored
@@ -599,7 +599,7 @@ bool AuditLoader::handle_pa7() {
   if (kind < 0) return ask(m::e_pa702) && skip_rest();
   if (r_.line_ended) return ask(m::pa703_empty);
   uint32_t list = 0;
-  n = read_decimal_inline(r_, list);
+  n = read_decimal(r_, list);
   sink_ = {};
   slot_offset_ = 0;
   if (n == 0) {
@@ -619,7 +619,7 @@ bool AuditLoader::handle_la1() {
       {5, Kind::Number, price::TotCount, &m::e_la105},
   };
   uint32_t list = 0;
-  int n = read_decimal_inline(r_, list);
+  int n = read_decimal(r_, list);
   if (n == 0) return ask(m::la101_empty) && skip_rest();
   if (n < 0 || list > 3) return ask(m::e_la101) && skip_rest();
   if (r_.line_ended) return ask(m::la102_empty);
@@ -656,7 +656,7 @@ bool AuditLoader::handle_event(bool ea2) {
     return rest_of_line(&m::ns_ea104);
   }
   uint32_t count = 0;
-  n = read_decimal_inline(r_, count);
+  n = read_decimal(r_, count);
   if (n < 0 && !ask(m::e_ea202)) return false;
   if (n > 0) {
     event.count = count;
@@ -664,7 +664,7 @@ bool AuditLoader::handle_event(bool ea2) {
   }
   if (r_.line_ended || !skip_elements(r_, 2)) return true;  // EA203, EA204
   uint32_t actual = 0;
-  n = read_decimal_inline(r_, actual);
+  n = read_decimal(r_, actual);
   if (n < 0 || (n > 0 && actual > 1)) {
     if (!ask(m::e_ea205)) return false;
   } else if (n > 0) {
@@ -675,7 +675,7 @@ bool AuditLoader::handle_event(bool ea2) {
 
 bool AuditLoader::handle_ma5() {
   uint32_t number = 0;
-  int n = read_decimal_inline(r_, number);
+  int n = read_decimal(r_, number);
   if (n <= 0) {
     if (!warn(warn_ma501_, m::ma501_error)) return false;
   } else {
@@ -725,7 +725,7 @@ bool AuditLoader::handle_boards() {
     if (!read_text_into(m::e_ma504_boards, power->serial, 20)) return false;
     if (r_.line_ended) return true;
     uint32_t value = 0;
-    n = read_decimal_inline(r_, value);
+    n = read_decimal(r_, value);
     if (n < 0 && !ask(m::e_ma505_boards)) return false;
     if (n > 0) power->fw_version = value;
     if (r_.line_ended) return true;
@@ -734,7 +734,7 @@ bool AuditLoader::handle_boards() {
   }
   if (!skip_elements(r_, 1)) return true;  // MA504
   uint32_t value = 0;
-  n = read_decimal_inline(r_, value);
+  n = read_decimal(r_, value);
   if (n < 0 && !ask(m::e_ma505_lift)) return false;
   if (n > 0) *version = value;
   return rest_of_line(&m::ns_ma506_boards_lift);
@@ -742,7 +742,7 @@ bool AuditLoader::handle_boards() {
 
 bool AuditLoader::handle_lastconf() {
   uint32_t flag = 0;
-  int n = read_decimal_inline(r_, flag);
+  int n = read_decimal(r_, flag);
   if (n < 0 || (n > 0 && flag > 1)) {
     if (!ask(m::e_ma503_lastconf)) return false;
   } else if (n > 0) {

@@ -109,9 +109,7 @@ int read_hex_digits(DtsReader& r, T& value) {
 
 }  // namespace
 
-int read_decimal(DtsReader& r, uint32_t& value) {
-  int count;
-  if (detail::read_decimal_in_place(r, value, count)) return count;
+int detail::read_decimal_by_bytes(DtsReader& r, uint32_t& value) {
   ByteCursor in(r);
   return read_digits<uint32_t>(in, value, 429496729u, in.next(), 0);
 }

@@ -18,7 +18,6 @@ inline constexpr int ELEMENT_OVERFLOW = -2;  // the value does not fit
 inline constexpr uint32_t kNone32 = 0xFFFFFFFFu;
 inline constexpr uint64_t kNone64 = ~uint64_t{0};
 
-int read_decimal(DtsReader& r, uint32_t& value);
 namespace detail {
 
 // The usual decimal element read in place: up to nine digits (which cannot overflow)
@@ -39,15 +38,20 @@ inline bool read_decimal_in_place(DtsReader& r, uint32_t& value, int& count) {
   return true;
 }
 
+// Any decimal element, byte by byte: the elements that are not read in place.
+int read_decimal_by_bytes(DtsReader& r, uint32_t& value);
+
 }  // namespace detail
 
-// read_decimal for the hot loops of the file readers: the usual element is read in
-// place here, anything else by read_decimal. Same results.
-inline int read_decimal_inline(DtsReader& r, uint32_t& value) {
+// Decimal digits into a 32-bit value; a digit beyond 4294967295 overflows. The usual
+// element is read in place, inline in the readers' loops; anything else byte by byte,
+// with the same results.
+inline int read_decimal(DtsReader& r, uint32_t& value) {
   int count;
   if (detail::read_decimal_in_place(r, value, count)) return count;
-  return read_decimal(r, value);
+  return detail::read_decimal_by_bytes(r, value);
 }
+
 // As read_decimal; "N" as the first character gives kNone32.
 int read_decimal_or_none(DtsReader& r, uint32_t& value);
 int read_decimal64_or_none(DtsReader& r, uint64_t& value);

@@ -166,7 +166,7 @@ Outcome read_element(DtsReader& r, const Element& e, void* base, unsigned instan
     case Form::Decimal:
     case Form::TimeOfDay: {
       uint32_t v = 0;
-      int n = read_decimal_inline(r, v);
+      int n = read_decimal(r, v);
       if (n == 0) return Outcome::Empty;
       if (n < 0) return Outcome::Bad;
       if (e.form == Form::TimeOfDay && (n != 6 || !valid_time_of_day(v))) return Outcome::Bad;

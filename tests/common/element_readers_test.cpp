@@ -56,6 +56,30 @@ TEST(ReadDecimal, BoundariesAndForms) {
   }
 }
 
+TEST(ReadDecimal, InPlaceMatchesByteByByte) {
+  // The same element read in place (a long tail behind it) and byte by byte gives the
+  // same result, value, ending and bytes taken.
+  const char* const elements[] = {"", "0", "7", "12", "99999999", "123456789", "4294967289", "4294967290",
+                                  "1234567890123", "12a", "/", ":9", "00000001", "9\x80"};
+  for (const char* element : elements)
+    for (const char* end : {"*", "\r\n", "\n"}) {
+      const std::string shortest = std::string(element) + end;
+      const std::string padded = shortest + "0123456789*0123456789";
+      uint32_t short_value = 0, padded_value = 0;
+      DtsReader a(shortest.data(), shortest.size()), b(padded.data(), padded.size());
+      const int short_result = detail::read_decimal_by_bytes(a, short_value);
+      const int padded_result = read_decimal(b, padded_value);
+      EXPECT_EQ(padded_result, short_result) << element;
+      if (short_result >= 0) {
+        EXPECT_EQ(padded_value, short_value) << element;
+      }
+      EXPECT_EQ(b.line_ended, a.line_ended) << element;
+      EXPECT_EQ(padded.size() - static_cast<size_t>(b.buffered_end() - b.buffered_begin()),
+                shortest.size() - static_cast<size_t>(a.buffered_end() - a.buffered_begin()))
+          << element;
+    }
+}
+
 TEST(ReadDecimalOrNone, NoneForm) {
   uint32_t v = 0;
   EXPECT_EQ(run("N*", [&](DtsReader& r) { return read_decimal_or_none(r, v); }).result, 1);
