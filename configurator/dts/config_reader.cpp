@@ -226,19 +226,50 @@ const config::RecordHandler* find_handler(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// The usual record name where it stands among the buffered bytes: in upper case,
+// without escapes, ended by "*" within its hundred characters. Empty for anything
+// else, which read_text reads. The view lasts until the reader takes more bytes.
+std::string_view record_name_in_place(DtsReader& r) {
+  const uint8_t* const p = r.buffered_begin();
+  const uint8_t* const limit = r.buffered_end() - p > 100 ? p + 100 : r.buffered_end();
+  for (const uint8_t* q = p; q != limit; ++q) {
+    const uint8_t c = *q;
+    if (c == '*') {
+      if (q == p) return {};
+      r.take_to(q + 1);
+      r.line_ended = false;
+      return {reinterpret_cast<const char*>(p), static_cast<size_t>(q - p)};
+    }
+    if (c == '\r' || c == '\n' || c == '^' || (c >= 'a' && c <= 'z')) return {};
+  }
+  return {};
+}
+
+}  // namespace
+
 bool dispatch_mc5_record(LoadContext& ctx) {
   char name[100];
-  int n = read_text(ctx.reader, name, sizeof name, true);
-  if (n < 0) {
-    skip_line(ctx.reader);
-    return ctx.ask(msg::mc502_error);
+  std::string_view record_name = record_name_in_place(ctx.reader);
+  if (record_name.empty()) {
+    int n = read_text(ctx.reader, name, sizeof name, true);
+    if (n < 0) {
+      skip_line(ctx.reader);
+      return ctx.ask(msg::mc502_error);
+    }
+    record_name = std::string_view(name, std::min<size_t>(static_cast<size_t>(n), sizeof name));
+    if (ctx.reader.line_ended) return ctx.ask(msg::mc502_no_data);
   }
-  const std::string_view record_name(name, std::min<size_t>(static_cast<size_t>(n), sizeof name));
-  if (ctx.reader.line_ended) return ctx.ask(msg::mc502_no_data);
   if (const config::RecordHandler* handler = find_handler(record_name)) {
     bool go_on = handler->parse(ctx);
     skip_line(ctx.reader);
     return go_on;
+  }
+  // Skipping the rest of the line may refill the buffer under a name read in place.
+  if (record_name.data() != name) {
+    std::memcpy(name, record_name.data(), record_name.size());
+    record_name = std::string_view(name, record_name.size());
   }
   skip_line(ctx.reader);
   if (record_name == "BOARDS" || record_name.starts_with("UI")) return true;
