@@ -22,6 +22,24 @@ constexpr auto kByteClass = [] {
 
 bool is_line_end(int c) { return c == '\r' || c == '\n' || c < 0; }
 
+// `size` bytes from `from` to `to`. Texts are mostly short: up to sixteen bytes are
+// copied by two word moves that may overlap, with no call.
+void copy_text(char* to, const uint8_t* from, size_t size) {
+  if (size > 16) {
+    std::memcpy(to, from, size);
+  } else if (size >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + size - 4, from + size - 4, 4);
+  } else if (size > 0) {
+    to[0] = static_cast<char>(from[0]);
+    to[size / 2] = static_cast<char>(from[size / 2]);
+    to[size - 1] = static_cast<char>(from[size - 1]);
+  }
+}
+
 // After a rejected character: skip the rest of the element and report `result`.
 int reject(ByteCursor& in, int c, int result) {
   while (c != '*' && !is_line_end(c)) c = in.next();
@@ -212,8 +230,8 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
       if (upper_case) {
         for (size_t i = 0; i < kept; ++i)
           out[i] = static_cast<char>(p[i] >= 'a' && p[i] <= 'z' ? p[i] - 'a' + 'A' : p[i]);
-      } else if (kept > 0) {
-        std::memcpy(out, p, kept);
+      } else {
+        copy_text(out, p, kept);
       }
       r.line_ended = *q != '*';
       r.take_to(q + 1);

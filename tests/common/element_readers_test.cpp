@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "common/element_readers.hpp"
@@ -186,6 +188,22 @@ TEST(ReadText, CountMayExceedTheCapacity) {
   Outcome o = run("abcdefg*", [&](DtsReader& r) { return read_text(r, buf, 3); });
   EXPECT_EQ(o.result, 7);
   EXPECT_EQ(std::string(buf, 4), "abc-");  // nothing past the capacity, no terminator
+}
+
+TEST(ReadText, EveryLengthIsCopiedWholeAndNothingBeyond) {
+  const std::string source = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdef";
+  for (size_t length = 0; length <= source.size(); ++length) {
+    char out[24];
+    std::memset(out, '#', sizeof out);
+    constexpr size_t kCapacity = 20;
+    const std::string input = source.substr(0, length) + "*rest";
+    Outcome o = run(input, [&](DtsReader& r) { return read_text(r, out, kCapacity); });
+    EXPECT_EQ(o.result, static_cast<int>(length));
+    EXPECT_EQ(o.rest, "rest") << length;
+    const size_t kept = std::min(length, kCapacity);
+    EXPECT_EQ(std::string(out, kept), source.substr(0, kept)) << length;
+    EXPECT_EQ(std::string(out + kept, sizeof out - kept), std::string(sizeof out - kept, '#')) << length;
+  }
 }
 
 TEST(SkipElements, StopsAtTheLineEnd) {
