@@ -56,6 +56,21 @@ bool valid_time(uint32_t& v, int digits) {
   return v / 10000 <= 23 && v / 100 % 100 <= 59 && v % 100 <= 59;
 }
 
+// PA702, the price list's type: read_text with room for two characters. The usual
+// two capitals and their "*" are read in place; anything else (an escape, a line end,
+// another length) by read_text.
+int read_price_list_type(DtsReader& r, char (&type)[2]) {
+  const uint8_t* const p = r.buffered_begin();
+  if (r.buffered_end() - p >= 3 && p[2] == '*' && p[0] >= 'A' && p[0] <= 'Z' && p[1] >= 'A' && p[1] <= 'Z') {
+    type[0] = static_cast<char>(p[0]);
+    type[1] = static_cast<char>(p[1]);
+    r.take_to(p + 3);
+    r.line_ended = false;
+    return 2;
+  }
+  return read_text(r, type, 2);
+}
+
 // The tube (or recycler) routing bit of a Route element's value.
 uint8_t route_bit(uint32_t flag) { return flag == 1 ? kRouteTube : kRouteCashbox; }
 
@@ -580,19 +595,7 @@ bool AuditLoader::handle_pa7() {
   if (r_.line_ended) return ask(m::e_pa702);
   // Record identifiers are read in any case, element values are not: "ca" is no CA.
   char type[2];
-  int n;
-  const uint8_t* const p = r_.buffered_begin();
-  if (r_.buffered_end() - p >= 3 && p[2] == '*' && p[0] >= 'A' && p[0] <= 'Z' && p[1] >= 'A' && p[1] <= 'Z') {
-    // The usual two capitals and their "*", read in place; anything else (an escape,
-    // a line end, another length) by read_text.
-    type[0] = static_cast<char>(p[0]);
-    type[1] = static_cast<char>(p[1]);
-    r_.take_to(p + 3);
-    r_.line_ended = false;
-    n = 2;
-  } else {
-    n = read_text(r_, type, 2);
-  }
+  int n = read_price_list_type(r_, type);
   int kind = -1;  // 0 cash, 1 cashless 1, 2 cashless 2
   if (n == 2 && type[0] == 'C' && type[1] == 'A') kind = 0;
   if (n == 2 && type[0] == 'D' && (type[1] == 'A' || type[1] == 'B')) kind = type[1] == 'A' ? 1 : 2;
