@@ -47,34 +47,45 @@ ProductCell& cell_of(SettingsRecord& r, const SelectionCode& code) {
 }
 
 // The product as the messages name it ("SNACK1 1A", "HOT2 5", "DBL 1", "TERM"). Built
-// for every product record read, so without printf.
-std::string product_label(const SelectionCode& code) {
-  static const char kHex[] = "0123456789ABCDEF";
-  auto number = [](std::string& s, unsigned n) {
-    if (n >= 10) s += static_cast<char>('0' + n / 10);
-    s += static_cast<char>('0' + n % 10);
-  };
-  std::string label;
-  switch (code.kind) {
-    case SelectionKind::Snack: {
-      const unsigned cell = code.index + 16u;
-      label = code.section ? "SNACK2 " : "SNACK1 ";
-      label += kHex[cell >> 4 & 0xF];
-      label += kHex[cell & 0xF];
-      break;
+// for every product record read, so in a fixed buffer and without printf.
+class ProductLabel {
+ public:
+  explicit ProductLabel(const SelectionCode& code) {
+    static const char kHex[] = "0123456789ABCDEF";
+    switch (code.kind) {
+      case SelectionKind::Snack: {
+        const unsigned cell = code.index + 16u;
+        add(code.section ? "SNACK2 " : "SNACK1 ");
+        add(kHex[cell >> 4 & 0xF]);
+        add(kHex[cell & 0xF]);
+        break;
+      }
+      case SelectionKind::Hot:
+        add(code.section ? "HOT2 " : "HOT1 ");
+        add_number(code.index + 1u);
+        break;
+      case SelectionKind::Combo:
+        add("DBL ");
+        add_number(code.index + 1u);
+        break;
+      case SelectionKind::Token: add("TERM"); break;
     }
-    case SelectionKind::Hot:
-      label = code.section ? "HOT2 " : "HOT1 ";
-      number(label, code.index + 1u);
-      break;
-    case SelectionKind::Combo:
-      label = "DBL ";
-      number(label, code.index + 1u);
-      break;
-    case SelectionKind::Token: label = "TERM"; break;
   }
-  return label;
-}
+  MessageArg arg() const { return MessageArg(std::string_view(text_, size_)); }
+
+ private:
+  void add(char c) { text_[size_++] = c; }
+  void add(std::string_view s) {
+    for (char c : s) add(c);
+  }
+  void add_number(unsigned n) {  // 1 to 99
+    if (n >= 10) add(static_cast<char>('0' + n / 10 % 10));
+    add(static_cast<char>('0' + n % 10));
+  }
+
+  char text_[12];  // "SNACK2 1B" at most
+  size_t size_ = 0;
+};
 
 void see_section(LoadContext& ctx, const SelectionCode& code) {
   if (code.kind == SelectionKind::Snack) ctx.see_snack_section(code.section);
@@ -104,7 +115,7 @@ bool parse_selconf(LoadContext& ctx) {
   bool ok = false;
   if (!read_product_code(ctx, code, true, true, msg::selconf_selection_bad, ok)) return false;
   if (!ok) return true;
-  const MessageArg name(product_label(code));
+  const MessageArg name = ProductLabel(code).arg();
   if (ctx.reader.line_ended) return ctx.ask(msg::selconf_insufficient, {{name}});
   ProductCell& cell = cell_of(ctx.record, code);
   ElementsResult result = parse_elements(ctx, kSelconf, &cell, 0, {{name}});
@@ -122,7 +133,7 @@ bool parse_lift(LoadContext& ctx) {
   see_section(ctx, code);
   if (ctx.reader.line_ended) return true;
   ProductCell& cell = cell_of(ctx.record, code);
-  ElementsResult result = parse_elements(ctx, kLift, &cell, 0, {{MessageArg(product_label(code))}});
+  ElementsResult result = parse_elements(ctx, kLift, &cell, 0, {{ProductLabel(code).arg()}});
   if (result.accepted > 0) make_present(cell);
   return result.go_on;
 }
@@ -144,7 +155,7 @@ bool parse_price_end_date(LoadContext& ctx) {
   // The token product's date and price rules are written too, so "T" is read back.
   if (!read_product_code(ctx, code, true, true, msg::enddate_selection_bad, ok)) return false;
   if (!ok) return true;
-  const MessageArg name(product_label(code));
+  const MessageArg name = ProductLabel(code).arg();
   uint32_t date = 0, time = 0;
   bool date_ok = false, time_ok = false;
   if (!ctx.reader.line_ended) {
@@ -181,7 +192,7 @@ bool parse_price_conf(LoadContext& ctx) {
   bool ok = false;
   if (!read_product_code(ctx, code, true, true, msg::priceconf_selection_bad, ok)) return false;
   if (!ok) return true;
-  const MessageArg name(product_label(code));
+  const MessageArg name = ProductLabel(code).arg();
   const MessageArgs args{&name, 1};
   DtsReader& r = ctx.reader;
   if (r.line_ended) return ctx.ask(msg::priceconf_insufficient, args);
