@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
+#define MERVIK_SSE2_COUNT 1
 #include <emmintrin.h>
 #endif
 
@@ -44,11 +45,11 @@ constexpr uint64_t bytes_equal_exact(uint64_t word, uint8_t c) {
   return ~(((x & kLow7) + kLow7) | x) & kByteHighs;
 }
 
-// How many of the `size` bytes at `p` equal `c`: sixteen bytes at a time where the
-// processor has SSE2 (every x86-64 one), then eight at a time.
+// How many of the `size` bytes at `p` equal `c`: sixteen bytes at a time on x86-64
+// (SSE2 is part of it), then eight at a time.
 inline size_t count_bytes(const uint8_t* p, size_t size, uint8_t c) {
   size_t count = 0;
-#if defined(__SSE2__)
+#if defined(MERVIK_SSE2_COUNT)
   const __m128i needle = _mm_set1_epi8(static_cast<char>(c));
   while (size >= 16) {
     // Each of the sixteen lanes counts its matches; 255 blocks fill a lane at most.

@@ -9,7 +9,7 @@
 
 namespace mervik {
 
-#if MERVIK_CRC_FOLDING
+#if defined(MERVIK_CRC_FOLDING)
 namespace {
 
 // The CRC is linear with initial value 0 and no final XOR, so a run of bytes can be
@@ -94,7 +94,7 @@ bool has_carry_less_multiply() {
 
 uint16_t crc16_update_folded(uint16_t crc, const void* data, size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
-#if MERVIK_CRC_FOLDING
+#if defined(MERVIK_CRC_FOLDING)
   // Below a few blocks the tables are as quick.
   if (size >= 128 && has_carry_less_multiply()) return fold(crc, bytes, size);
 #endif
@@ -102,7 +102,7 @@ uint16_t crc16_update_folded(uint16_t crc, const void* data, size_t size) {
 }
 
 bool crc16_folding_available() {
-#if MERVIK_CRC_FOLDING
+#if defined(MERVIK_CRC_FOLDING)
   return has_carry_less_multiply();
 #else
   return false;
