@@ -33,7 +33,7 @@ constexpr uint32_t x_power_mod_p(unsigned n) {
   return r;
 }
 
-// A polynomial of degree below 64 as a reflected 64-bit half: x^d at bit 63-d.
+// A remainder (degree below 16) as a reflected 64-bit half: x^d at bit 63-d.
 constexpr uint64_t reflected(uint32_t polynomial) {
   uint64_t half = 0;
   for (unsigned d = 0; d < 16; ++d)
