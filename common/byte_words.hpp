@@ -1,5 +1,5 @@
 #pragma once
-// Eight bytes of a file examined at once as one 64-bit word: finding a byte and
+// Bytes of a file examined eight (or sixteen) at once: finding a byte and
 // counting a byte without a branch per byte.
 #include <bit>
 #include <cstddef>
