@@ -224,10 +224,6 @@ const config::RecordHandler* find_handler(std::string_view name) {
   return handler ? *handler : nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 // The usual record name where it stands among the buffered bytes: in upper case,
 // without escapes, ended by "*" within its hundred characters. Empty for anything
 // else, which read_text reads. The view lasts until the reader takes more bytes.
