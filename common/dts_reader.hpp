@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "common/byte_words.hpp"
-#include "common/crc16.hpp"
 #include "common/crc16_folded.hpp"
 
 namespace mervik {

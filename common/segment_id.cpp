@@ -1,8 +1,6 @@
 #include "common/segment_id.hpp"
 
-#include <bit>
 #include <cstddef>
-#include <cstring>
 
 #include "common/element_readers.hpp"
 

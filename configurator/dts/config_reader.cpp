@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/config_reader_messages.hpp"
+#include "common/crc16.hpp"
 #include "common/element_readers.hpp"
 #include "common/name_index.hpp"
 #include "common/segment_id.hpp"

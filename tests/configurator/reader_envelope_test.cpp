@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/config_reader_messages.hpp"
+#include "common/crc16.hpp"
 #include "configurator/dts/record_messages.hpp"
 #include "configurator/model/document_state.hpp"
 #include "tests/configurator/config_test_support.hpp"
