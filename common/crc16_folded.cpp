@@ -50,17 +50,17 @@ constexpr FoldFactors factors_for(unsigned bits) {
   return {reflected(x_power_mod_p(bits + 64 - 1)), reflected(x_power_mod_p(bits - 1))};
 }
 
-__attribute__((target("pclmul,sse4.1"))) inline __m128i load(const uint8_t* p) {
+__attribute__((target("pclmul"))) inline __m128i load(const uint8_t* p) {
   return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
 // x moved `bits` ahead (by its factors), to be added to the 128 bits that stand there.
-__attribute__((target("pclmul,sse4.1"))) inline __m128i fold_ahead(__m128i x, FoldFactors f) {
+__attribute__((target("pclmul"))) inline __m128i fold_ahead(__m128i x, FoldFactors f) {
   const __m128i factors = _mm_set_epi64x(static_cast<long long>(f.high), static_cast<long long>(f.low));
   return _mm_xor_si128(_mm_clmulepi64_si128(x, factors, 0x00), _mm_clmulepi64_si128(x, factors, 0x11));
 }
 
-__attribute__((target("pclmul,sse4.1"))) uint16_t fold(uint16_t crc, const uint8_t* p, size_t size) {
+__attribute__((target("pclmul"))) uint16_t fold(uint16_t crc, const uint8_t* p, size_t size) {
   constexpr FoldFactors k128 = factors_for(128), k256 = factors_for(256), k384 = factors_for(384),
                         k512 = factors_for(512);
   // Four blocks in flight, each moved 512 bits ahead per step, so the products of
@@ -85,7 +85,7 @@ __attribute__((target("pclmul,sse4.1"))) uint16_t fold(uint16_t crc, const uint8
 }
 
 bool has_carry_less_multiply() {
-  static const bool has = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+  static const bool has = __builtin_cpu_supports("pclmul");
   return has;
 }
 

@@ -43,9 +43,9 @@ int read_decimal_by_bytes(DtsReader& r, uint32_t& value);
 
 }  // namespace detail
 
-// Decimal digits into a 32-bit value; a digit beyond 4294967295 overflows. The usual
-// element is read in place, inline in the readers' loops; anything else byte by byte,
-// with the same results.
+// Decimal digits into a 32-bit value; a digit after 429496729 overflows (so the
+// largest value read is 4294967289). The usual element is read in place, inline in
+// the readers' loops; anything else byte by byte, with the same results.
 inline int read_decimal(DtsReader& r, uint32_t& value) {
   int count;
   if (detail::read_decimal_in_place(r, value, count)) return count;
