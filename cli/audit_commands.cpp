@@ -16,9 +16,9 @@ namespace mervik::cli {
 
 namespace {
 
-constexpr std::string_view kExportUsage = "audit export [--lang ru|en|de|fr] [--strict] IN OUT.xml";
+}  // namespace
 
-int run_export(const std::vector<std::string>& arguments, Context& context) {
+int run_audit_export(const std::vector<std::string>& arguments, Context& context) {
   std::vector<std::string> args;
   bool strict = false, options_end = false;
   for (const std::string& a : arguments) {
@@ -34,7 +34,7 @@ int run_export(const std::vector<std::string>& arguments, Context& context) {
     }
   }
   if (args.size() != 2) {
-    print_error(context, msg::cli_wrong_arguments, {MessageArg(kExportUsage)});
+    print_error(context, msg::cli_wrong_arguments, {MessageArg(usage_of(run_audit_export))});
     return 2;
   }
   const std::string& in = args[0];
@@ -59,13 +59,5 @@ int run_export(const std::vector<std::string>& arguments, Context& context) {
   if (status != 0) return status;
   return prompter.questions() > 0 ? 1 : 0;
 }
-
-const bool registered = register_command(
-    {{"audit", "export"}, kExportUsage,
-     "Reads IN as the audit viewer does (questions on standard error, answered Yes) and writes it as an "
-     "XML Spreadsheet 2003 workbook.",
-     run_export});
-
-}  // namespace
 
 }  // namespace mervik::cli

@@ -21,8 +21,6 @@ namespace mervik::cli {
 
 namespace {
 
-constexpr std::string_view kSalesUsage = "audit sales [--lang ru|en|de|fr] [--strict] [--csv OUT] FILE...";
-
 enum class FileResult { Clean, Questions, Failed };
 
 // Reads one audit file into `sales`; a file that cannot be opened or read, or that
@@ -36,7 +34,7 @@ FileResult read_sales(const std::string& path, bool strict, AuditData& data, Mac
   const bool loaded = load_audit(input.fd(), prompter, data, &read_error);
   if (report_read_error(path, read_error, false, context)) return FileResult::Failed;
   if (!loaded) {
-    print_error(context, msg::cli_load_ended, {MessageArg(quoted_file_name(path))});
+    print_file_error(context, path, msg::cli_load_ended);
     return FileResult::Failed;
   }
   sales = machine_sales(data, context.language_index);
@@ -55,7 +53,9 @@ int write_all(int fd, const std::string& text) {
   return 0;
 }
 
-int run_sales(const std::vector<std::string>& arguments, Context& context) {
+}  // namespace
+
+int run_audit_sales(const std::vector<std::string>& arguments, Context& context) {
   std::vector<std::string> files;
   std::string csv;
   bool strict = false, options_end = false, want_csv = false;
@@ -80,7 +80,7 @@ int run_sales(const std::vector<std::string>& arguments, Context& context) {
     }
   }
   if (files.empty() || (want_csv && csv.empty())) {
-    print_error(context, msg::cli_wrong_arguments, {MessageArg(kSalesUsage)});
+    print_error(context, msg::cli_wrong_arguments, {MessageArg(usage_of(run_audit_sales))});
     return 2;
   }
   // The output may not be one of the inputs; the identities come from the names, as
@@ -117,14 +117,5 @@ int run_sales(const std::vector<std::string>& arguments, Context& context) {
       write_output(want_csv ? csv : "-", [&](int fd) { return write_all(fd, text); }, inputs, context);
   return written != 0 ? written : status;
 }
-
-const bool registered = register_command(
-    {{"audit", "sales"}, kSalesUsage,
-     "Lists the paid vends of every product of each audit FILE (machine, audit date, section, product, "
-     "price, resettable and total count and value) as a table, or with --csv as a CSV file for a spreadsheet "
-     "(\"-\" for standard output). A file that cannot be read is reported and left out; the others are listed.",
-     run_sales});
-
-}  // namespace
 
 }  // namespace mervik::cli

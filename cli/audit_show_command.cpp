@@ -21,8 +21,6 @@ namespace mervik::cli {
 
 namespace {
 
-constexpr std::string_view kShowUsage = "audit show [--json] [--lang ru|en|de|fr] [--strict] FILE [OUT]";
-
 // The pages in the viewer's tab order: a form page as "label value" lines, a list page
 // as tab-separated rows under its headers. Product pages list every product, blocked
 // and unnamed ones included.
@@ -70,7 +68,9 @@ int write_text(int fd, const std::string& text) {
   return 0;
 }
 
-int run_show(const std::vector<std::string>& arguments, Context& context) {
+}  // namespace
+
+int run_audit_show(const std::vector<std::string>& arguments, Context& context) {
   std::vector<std::string> args;
   bool strict = false, json = false, options_end = false;
   for (const std::string& a : arguments) {
@@ -88,7 +88,7 @@ int run_show(const std::vector<std::string>& arguments, Context& context) {
     }
   }
   if (args.empty() || args.size() > 2) {
-    print_error(context, msg::cli_wrong_arguments, {MessageArg(kShowUsage)});
+    print_error(context, msg::cli_wrong_arguments, {MessageArg(usage_of(run_audit_show))});
     return 2;
   }
   const std::string& in = args[0];
@@ -115,14 +115,5 @@ int run_show(const std::vector<std::string>& arguments, Context& context) {
   if (status != 0) return status;
   return prompter.questions() > 0 ? 1 : 0;
 }
-
-const bool registered = register_command(
-    {{"audit", "show"}, kShowUsage,
-     "Reads FILE as the audit viewer does (questions on standard error, answered Yes) and writes its pages "
-     "as text, or with --json the whole audit record as JSON (cli/schemas/audit-show.schema.json), to OUT "
-     "or standard output.",
-     run_show});
-
-}  // namespace
 
 }  // namespace mervik::cli

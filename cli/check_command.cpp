@@ -20,8 +20,6 @@ namespace mervik::cli {
 
 namespace {
 
-constexpr std::string_view kUsage = "check [--lang ru|en|de|fr] [--strict] FILE...";
-
 enum class CheckResult { Clean, Questions, NotRead };
 
 // Reads the open file with the reader its content calls for; true when the reads
@@ -57,9 +55,11 @@ CheckResult check_file(const std::string& path, bool strict, const Context& cont
     return CheckResult::Clean;
   }
   if (strict)
-    std::printf("%s\n", format_message(msg::cli_load_ended, context.language_index, {{MessageArg(name)}}).c_str());
+    std::printf("%s\n", file_line(name, message_text(msg::cli_load_ended, context.language_index)).c_str());
   return CheckResult::Questions;
 }
+
+}  // namespace
 
 int run_check(const std::vector<std::string>& args, Context& context) {
   bool strict = false;
@@ -78,7 +78,7 @@ int run_check(const std::vector<std::string>& args, Context& context) {
     }
   }
   if (files.empty()) {
-    print_error(context, msg::cli_wrong_arguments, {MessageArg(kUsage)});
+    print_error(context, msg::cli_wrong_arguments, {MessageArg(usage_of(run_check))});
     return 2;
   }
   int status = 0;
@@ -93,13 +93,5 @@ int run_check(const std::vector<std::string>& args, Context& context) {
   std::fflush(stdout);
   return status;
 }
-
-const bool registered = register_command(
-    {{"check"}, kUsage,
-     "Reads each file with the reader its content calls for and lists every question the reader asks "
-     "(FILE: MESSAGE, on standard output). --strict stops each file at its first question.",
-     run_check});
-
-}  // namespace
 
 }  // namespace mervik::cli

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/command.hpp"
+#include "cli/file_name_text.hpp"
 #include "common/message.hpp"
 
 namespace mervik::msg {
@@ -44,11 +45,12 @@ inline constexpr Message cli_cannot_write{
     "Cannot write the file \"%s\": %s. The file that was there is unchanged.",
     "Die Datei \"%s\" lässt sich nicht schreiben: %s. Die bisherige Datei bleibt unverändert.",
     "Impossible d'écrire le fichier « %s »\u00a0: %s. Le fichier existant reste inchangé."};
+// After the file's name and ": " (a "FILE: MESSAGE" line).
 inline constexpr Message cli_load_ended{
-    "%s: загрузка прервана.",
-    "%s: the load was ended.",
-    "%s: das Laden wurde abgebrochen.",
-    "%s\u00a0: le chargement a été interrompu."};
+    "загрузка прервана.",
+    "the load was ended.",
+    "das Laden wurde abgebrochen.",
+    "le chargement a été interrompu."};
 
 inline constexpr Message cli_input_not_regular{
     "\"%s\" не является обычным файлом (это устройство, канал или сокет) и не читается.",
@@ -103,6 +105,12 @@ namespace mervik::cli {
 inline void print_error(const Context& context, const Message& m, std::initializer_list<MessageArg> args) {
   std::vector<MessageArg> list(args);
   std::fprintf(stderr, "mervik: %s\n", format_message(m, context.language_index, list).c_str());
+}
+
+// "mervik: FILE: MESSAGE" on standard error: what happened to one file of several.
+inline void print_file_error(const Context& context, std::string_view file, const Message& m) {
+  std::fprintf(stderr, "mervik: %s\n",
+               file_line(quoted_file_name(file), message_text(m, context.language_index)).c_str());
 }
 
 }  // namespace mervik::cli

@@ -16,9 +16,6 @@ namespace mervik::cli {
 
 namespace {
 
-constexpr std::string_view kRewriteUsage = "config rewrite [--lang ru|en|de|fr] [--strict] IN OUT";
-constexpr std::string_view kMergeUsage = "config merge [--lang ru|en|de|fr] [--strict] BASE OVERLAY OUT";
-
 // The plain arguments and --strict; false (with the message) for an option this
 // command lacks or a wrong count.
 bool take_files(const std::vector<std::string>& args, size_t count, std::string_view usage, const Context& context,
@@ -84,10 +81,12 @@ bool open_inputs(const std::vector<std::string>& files, std::vector<InputFile>& 
   return output_allowed(files.back(), run.inputs, run.context);
 }
 
-int run_rewrite(const std::vector<std::string>& args, Context& context) {
+}  // namespace
+
+int run_config_rewrite(const std::vector<std::string>& args, Context& context) {
   Run run{context};
   std::vector<std::string> files;
-  if (!take_files(args, 2, kRewriteUsage, context, files, run.strict)) return 2;
+  if (!take_files(args, 2, usage_of(run_config_rewrite), context, files, run.strict)) return 2;
   std::vector<InputFile> inputs(1);
   if (!open_inputs(files, inputs, run)) return 2;
   static SettingsRecord record;  // large: kept out of the stack
@@ -95,10 +94,10 @@ int run_rewrite(const std::vector<std::string>& args, Context& context) {
   return save(files[1], record, run);
 }
 
-int run_merge(const std::vector<std::string>& args, Context& context) {
+int run_config_merge(const std::vector<std::string>& args, Context& context) {
   Run run{context};
   std::vector<std::string> files;
-  if (!take_files(args, 3, kMergeUsage, context, files, run.strict)) return 2;
+  if (!take_files(args, 3, usage_of(run_config_merge), context, files, run.strict)) return 2;
   std::vector<InputFile> inputs(2);
   if (!open_inputs(files, inputs, run)) return 2;
   static SettingsRecord document, working;
@@ -106,16 +105,5 @@ int run_merge(const std::vector<std::string>& args, Context& context) {
   if (int status = load(files[1], inputs[1], run, working, &document, files[2])) return status;
   return save(files[2], working, run);
 }
-
-const bool registered_rewrite = register_command(
-    {{"config", "rewrite"}, kRewriteUsage,
-     "Opens IN as the configurator's Open does (questions on standard error, answered Yes) and saves it as OUT.",
-     run_rewrite});
-const bool registered_merge = register_command(
-    {{"config", "merge"}, kMergeUsage,
-     "Opens BASE, lays OVERLAY over it as the configurator's Merge does, and saves the result as OUT.",
-     run_merge});
-
-}  // namespace
 
 }  // namespace mervik::cli

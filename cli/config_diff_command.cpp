@@ -8,13 +8,9 @@
 
 namespace mervik::cli {
 
-namespace {
-
-constexpr std::string_view kUsage = "config diff [--lang ru|en|de|fr] [--json] [--strict] A B";
-
-int run_diff(const std::vector<std::string>& args, Context& context) {
+int run_config_diff(const std::vector<std::string>& args, Context& context) {
   ListingArgs a;
-  if (!take_listing_args(args, 2, kUsage, context, a)) return 2;
+  if (!take_listing_args(args, 2, usage_of(run_config_diff), context, a)) return 2;
   static SettingsRecord first, second;  // large: kept out of the stack
   unsigned questions = 0;
   if (int status = read_configuration(a.files[0], a.strict, context, first, questions)) return status;
@@ -26,13 +22,5 @@ int run_diff(const std::vector<std::string>& args, Context& context) {
   if (int status = print_output(text, context)) return status;
   return changes.empty() ? 0 : 1;
 }
-
-const bool registered = register_command(
-    {{"config", "diff"},
-     kUsage,
-     "Lists the settings A and B set differently, both values; status 0 the same, 1 different, 2 error.",
-     run_diff});
-
-}  // namespace
 
 }  // namespace mervik::cli

@@ -14,11 +14,7 @@
 
 namespace mervik::cli {
 
-namespace {
-
-constexpr std::string_view kUsage = "config new (--defaults | --empty) [--lang ru|en|de|fr] OUT";
-
-int run_new(const std::vector<std::string>& args, Context& context) {
+int run_config_new(const std::vector<std::string>& args, Context& context) {
   int defaults = 0, empty = 0;
   bool options_end = false;
   std::vector<std::string> files;
@@ -41,7 +37,7 @@ int run_new(const std::vector<std::string>& args, Context& context) {
     return 2;
   }
   if (files.size() != 1) {
-    print_error(context, msg::cli_wrong_arguments, {MessageArg(kUsage)});
+    print_error(context, msg::cli_wrong_arguments, {MessageArg(usage_of(run_config_new))});
     return 2;
   }
   static SettingsRecord record;  // large: kept out of the stack
@@ -51,12 +47,5 @@ int run_new(const std::vector<std::string>& args, Context& context) {
     reset_to_empty(record);
   return write_output(files[0], [&](int fd) { return write_configuration_to(fd, record); }, {}, context);
 }
-
-const bool registered = register_command(
-    {{"config", "new"}, kUsage,
-     "Writes OUT as the configurator's New (defaults) or New (empty) makes it; drinks named in the --lang language.",
-     run_new});
-
-}  // namespace
 
 }  // namespace mervik::cli

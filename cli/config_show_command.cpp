@@ -5,13 +5,9 @@
 
 namespace mervik::cli {
 
-namespace {
-
-constexpr std::string_view kUsage = "config show [--lang ru|en|de|fr] [--json] [--strict] FILE";
-
-int run_show(const std::vector<std::string>& args, Context& context) {
+int run_config_show(const std::vector<std::string>& args, Context& context) {
   ListingArgs a;
-  if (!take_listing_args(args, 1, kUsage, context, a)) return 2;
+  if (!take_listing_args(args, 1, usage_of(run_config_show), context, a)) return 2;
   static SettingsRecord record;  // large: kept out of the stack
   unsigned questions = 0;
   if (int status = read_configuration(a.files[0], a.strict, context, record, questions)) return status;
@@ -21,13 +17,5 @@ int run_show(const std::vector<std::string>& args, Context& context) {
   if (int status = print_output(text, context)) return status;
   return questions > 0 ? 1 : 0;
 }
-
-const bool registered = register_command(
-    {{"config", "show"},
-     kUsage,
-     "Lists every setting FILE sets (not \"don't change\"), by the configurator's pages, labels and values.",
-     run_show});
-
-}  // namespace
 
 }  // namespace mervik::cli

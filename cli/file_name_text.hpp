@@ -15,4 +15,10 @@ std::string escaped_file_name(std::string_view name);
 // escaped and in double quotes (also a name holding ": " or starting with a quote).
 std::string quoted_file_name(std::string_view name);
 
+// One "FILE: MESSAGE" line (without its newline) for a quoted name. Scripts split it
+// at the first ": ", so the separator is the same in every language, French included.
+inline std::string file_line(std::string_view quoted_name, std::string_view message) {
+  return std::string(quoted_name) + ": " + std::string(message);
+}
+
 }  // namespace mervik::cli

@@ -29,7 +29,7 @@ class FilePrompter : public Prompter {
  private:
   // Prints the question; true when it is to be refused.
   bool print(const Message& text, MessageArgs args) {
-    std::fprintf(out_, "%s: %s\n", file_.c_str(), format_message(text, language_index_, args).c_str());
+    std::fprintf(out_, "%s\n", file_line(file_, format_message(text, language_index_, args)).c_str());
     const bool refuse = strict_ && questions_ == 0;
     ++questions_;
     return refuse;

@@ -81,7 +81,7 @@ int read_configuration(const std::string& path, bool strict, const Context& cont
   questions += prompter.questions();
   if (report_read_error(path, reader.read_error(), false, context)) return 2;
   if (!loaded) {
-    print_error(context, msg::cli_load_ended, {MessageArg(quoted_file_name(path))});
+    print_file_error(context, path, msg::cli_load_ended);
     return 2;
   }
   return 0;
