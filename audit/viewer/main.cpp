@@ -8,6 +8,7 @@
 #include <string>
 
 #include "audit/viewer/audit_window.hpp"
+#include "audit/viewer/picture_dialogs.hpp"
 #include "audit/viewer/viewer_dialogs.hpp"
 
 int main(int argc, char** argv) {
@@ -17,16 +18,22 @@ int main(int argc, char** argv) {
   int qt_argc = 1;
   QApplication app(qt_argc, argv);
 
-  mervik::QtViewerDialogs dialogs;
+  // MERVIK_SCREENSHOT=file.png: save a picture of the window as soon as it is shown and
+  // end (shows the program runs, with its file, on machines without a display). Nobody
+  // answers boxes then: the file's questions are answered as --strict answers them.
+  const char* shot = std::getenv("MERVIK_SCREENSHOT");
+  const bool picture_mode = shot != nullptr && shot[0] != '\0';
+  mervik::QtViewerDialogs shown_dialogs;
+  mervik::PictureViewerDialogs picture_dialogs;
+  mervik::ViewerDialogs& dialogs =
+      picture_mode ? static_cast<mervik::ViewerDialogs&>(picture_dialogs) : shown_dialogs;
   mervik::SettingsStore store(mervik::viewer_store_path());
   mervik::AuditWindow window(mervik::load_viewer_language(store, dialogs), dialogs, store);
   // A path of 1 to 1023 bytes, loaded without the success message.
   if (!path.empty() && path.size() <= 1023) window.load_file(QFile::decodeName(path.c_str()), false);
   window.show();
 
-  // MERVIK_SCREENSHOT=file.png: save a picture of the window as soon as it is shown and
-  // end (shows the program runs, with its file, on machines without a display).
-  if (const char* shot = std::getenv("MERVIK_SCREENSHOT"); shot != nullptr && shot[0] != '\0') {
+  if (picture_mode) {
     QString picture = QString::fromLocal8Bit(shot);
     QTimer::singleShot(0, &window, [&window, picture] { QApplication::exit(window.grab().save(picture) ? 0 : 1); });
   }

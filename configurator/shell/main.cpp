@@ -11,6 +11,7 @@
 #include "configurator/pages/page_factory.hpp"
 #include "configurator/shell/app_icon.hpp"
 #include "configurator/shell/main_window.hpp"
+#include "configurator/shell/picture_dialogs.hpp"
 #include "configurator/shell/program_settings.hpp"
 #include "configurator/shell/qt_user_dialogs.hpp"
 #include "configurator/shell/time_zone_list.hpp"
@@ -29,7 +30,14 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, argv);
   QApplication::setWindowIcon(app_icon());
   SettingsStore& store = configurator_store();
-  QtUserDialogs dialogs(store);
+  // MERVIK_SCREENSHOT=file.png: save a picture of the window once shown and end (shows
+  // the program runs on machines without a display). Nobody answers boxes then: the
+  // questions of the first start and of the file are answered as --strict answers them.
+  const char* shot = std::getenv("MERVIK_SCREENSHOT");
+  const bool picture_mode = shot != nullptr && shot[0] != '\0';
+  QtUserDialogs shown_dialogs(store);
+  PictureDialogs picture_dialogs;
+  UserDialogs& dialogs = picture_mode ? static_cast<UserDialogs&>(picture_dialogs) : shown_dialogs;
   load_settings(store, dialogs, nullptr);
   const ProgramSettings& settings = program_settings();
   load_dictionaries_at_start({settings.products_xml, settings.categories_xml, settings.icons_xml});
@@ -41,9 +49,7 @@ int main(int argc, char** argv) {
   if (file) window.open_command_line(QFile::decodeName(file));
   window.show();
 
-  // MERVIK_SCREENSHOT=file.png: save a picture of the window once shown and end
-  // (proves the program runs on machines without a display).
-  if (const char* shot = std::getenv("MERVIK_SCREENSHOT"); shot != nullptr && shot[0] != '\0') {
+  if (picture_mode) {
     QString path = QString::fromLocal8Bit(shot);
     QTimer::singleShot(0, &window, [&window, path] {
       bool saved = window.grab().save(path);

@@ -492,6 +492,30 @@ TEST_F(ViewerWindow, TheProgramShowsTheFileGivenOnItsCommandLine) {
   EXPECT_EQ(not_found, without);
 }
 
+// In picture mode nobody answers: the file's first question is answered as mervik
+// --strict answers it, written to standard error, and the program takes its picture and
+// ends instead of waiting.
+TEST_F(ViewerWindow, PictureModeAnswersTheFilesQuestionAndEnds) {
+  std::string content = test::read_file(test::data_path("audit/every_record.DTS"));
+  const size_t crc = content.find("G85*");
+  ASSERT_NE(crc, std::string::npos);
+  content[crc + 4] = content[crc + 4] == '0' ? '1' : '0';  // the control sum no longer matches
+  const QString file = test::write_file(files_, "damaged.DTS", content), picture = files_.filePath("shown.png");
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("MERVIK_SCREENSHOT", picture);
+  env.insert("XDG_CONFIG_HOME", config_.path());
+  env.insert("LC_ALL", "C");
+  env.insert("LSAN_OPTIONS", "suppressions=" + test::write_file(files_, "lsan.supp", "leak:libfontconfig.so\n"));
+  program.setProcessEnvironment(env);
+  program.start(MERVIK_AUDIT_PATH, {file});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_FALSE(QImage(picture).isNull());
+  const QString said = QString::fromUtf8(program.readAllStandardError());
+  EXPECT_TRUE(said.contains("File control sum did not match. Do you want to continue file loading? — No")) << said.toStdString();
+}
+
 TEST(ViewerMessages, TableIsComplete) { test::expect_complete_table(msg::viewer::viewer_messages); }
 
 }  // namespace
