@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cli/file_prompter.hpp"
+#include "cli/file_name_text.hpp"
 #include "cli/help_messages.hpp"
 
 namespace mervik::cli {
@@ -107,7 +107,8 @@ void print_help(std::FILE* out, uint8_t lang, std::string_view group) {
   std::fprintf(out, "\n%s\n", text(msg::cli_help_commands, lang).c_str());
   for (const Command& c : commands()) {
     if (!group.empty() && c.words[0] != group) continue;
-    std::fprintf(out, "  mervik %s\n      %s\n", std::string(c.usage).c_str(), wrapped(text(c.summary, lang), 6, 6).c_str());
+    std::fprintf(out, "  mervik %s\n      %s\n", std::string(c.usage).c_str(),
+                 wrapped(text(c.summary, lang), 6, 6).c_str());
   }
   print_paragraph(out, format_message(msg::cli_help_one_command, lang, {{MessageArg(prefix + "COMMAND --help")}}));
   print_options(out, lang, nullptr);

@@ -513,7 +513,8 @@ TEST_F(ViewerWindow, PictureModeAnswersTheFilesQuestionAndEnds) {
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_FALSE(QImage(picture).isNull());
   const QString said = QString::fromUtf8(program.readAllStandardError());
-  EXPECT_TRUE(said.contains("File control sum did not match. Do you want to continue file loading? — No")) << said.toStdString();
+  EXPECT_TRUE(said.contains("File control sum did not match. Do you want to continue file loading? — No"))
+      << said.toStdString();
 }
 
 TEST(ViewerMessages, TableIsComplete) { test::expect_complete_table(msg::viewer::viewer_messages); }

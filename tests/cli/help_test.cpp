@@ -51,7 +51,9 @@ TEST_F(Help, FollowsTheLanguageOfLangAndOfTheLocale) {
   const char* codes[] = {"ru", "en", "de", "fr"};
   const char* locales[] = {"ru_RU.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
   for (uint8_t lang = 0; lang < 4; ++lang) {
-    for (const test::ProcessOutcome& r : {run({"--lang", codes[lang], "--help"}), run_in_locale(locales[lang], {"--help"})}) {
+    const test::ProcessOutcome by_option = run({"--lang", codes[lang], "--help"});
+    const test::ProcessOutcome by_locale = run_in_locale(locales[lang], {"--help"});
+    for (const test::ProcessOutcome& r : {by_option, by_locale}) {
       EXPECT_EQ(r.status, 0) << codes[lang];
       EXPECT_EQ(r.out.rfind(msg::cli_help_usage.text[lang], 0), 0u) << r.out;
       for (const Message* m : {&msg::cli_help_commands, &msg::cli_help_options, &msg::cli_help_exit_status,
