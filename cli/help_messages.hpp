@@ -147,7 +147,8 @@ inline constexpr Message cli_summary_audit_export{
 inline constexpr Message cli_summary_audit_sales{
     "Перечисляет платные продажи каждого товара из каждого файла аудита FILE (автомат, дата аудита, секция, "
     "товар, цена, количество и сумма со сброса и всего) таблицей или, с --csv, файлом CSV для электронной "
-    "таблицы («-» — стандартный вывод). Нечитаемый файл называется и пропускается.",
+    "таблицы («-» — стандартный вывод). О файле, который не удалось прочитать, выводится сообщение, и он "
+    "пропускается.",
     "Lists the paid vends of every product of each audit FILE (machine, audit date, section, product, price, "
     "count and value since reset and in total) as a table, or with --csv as a CSV file for a spreadsheet "
     "(\"-\" for standard output). A file that cannot be read is reported and left out.",
