@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds everything and starts the main program on a bundled example.
+# Builds the programs (not the tests and benchmarks: test.sh builds those) and starts
+# the main program on a bundled example.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo --target programs
 build/bin/mervik check examples/C0000001.DTS
 
 # The configurator on the same example. On a desktop it opens its window; without a

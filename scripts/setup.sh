@@ -13,6 +13,7 @@ packages=(
   libreoffice-calc-nogui python3-jsonschema
   tzdata shared-mime-info desktop-file-utils
   fonts-dejavu-core
+  dpkg-dev file lintian appstream bash-completion man-db groff-base python3
 )
 
 missing=()
