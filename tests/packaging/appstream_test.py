@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The AppStream metadata of the desktop programs: valid by `appstreamcli validate`,
 and true to what it describes: the desktop entry it launches, the MIME type and
-program it provides, and the size of each screenshot in packaging/screenshots/.
+program it provides, and the size of each screenshot, one of the user guide's pictures
+(docs/pictures/).
 
 appstream_test.py SOURCE_DIR BIN_DIR METAINFO_DIR"""
 import glob
@@ -64,7 +65,7 @@ def main():
         images = list(root.iter("image"))
         check(images, f"{path}: no screenshot")
         for image in images:
-            picture = os.path.join(source, "packaging", "screenshots", image.text.rsplit("/", 1)[-1])
+            picture = os.path.join(source, "docs", "pictures", image.text.rsplit("/", 1)[-1])
             check(os.path.exists(picture), f"{path}: screenshot {picture} is missing")
             if os.path.exists(picture):
                 size = png_size(picture)
