@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "audit/audit_json.hpp"
-#include "audit/audit_reader.hpp"
-#include "audit/workbook_export.hpp"
+#include "audit/json/audit_json.hpp"
+#include "audit/reading/audit_reader.hpp"
+#include "audit/workbook/workbook_export.hpp"
 #include "bench/synthetic_audit.hpp"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_events.hpp"
-#include "audit/audit_reader.hpp"
-#include "audit/sales_listing.hpp"
+#include "audit/reading/audit_events.hpp"
+#include "audit/reading/audit_reader.hpp"
+#include "audit/sales/sales_listing.hpp"
 #include "common/crc16.hpp"
 
 extern char** environ;

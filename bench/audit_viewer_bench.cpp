@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "audit/page_texts.hpp"
+#include "audit/pages/page_texts.hpp"
 #include "audit/viewer/audit_window.hpp"
 #include "audit/viewer/page_widgets.hpp"
 #include "audit/viewer/viewer_dialogs.hpp"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "audit/audit_reader.hpp"
+#include "audit/reading/audit_reader.hpp"
 #include "bench/synthetic_audit.hpp"
 #include "common/crc16.hpp"
 #include "common/crc16_folded.hpp"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "audit/audit_events.hpp"
+#include "audit/reading/audit_events.hpp"
 #include "common/crc16.hpp"
 
 namespace mervik::bench {

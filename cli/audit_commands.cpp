@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_reader.hpp"
-#include "audit/workbook_file.hpp"
+#include "audit/reading/audit_reader.hpp"
+#include "audit/workbook/workbook_file.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/file_name_text.hpp"

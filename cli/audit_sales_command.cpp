@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_reader.hpp"
-#include "audit/sales_listing.hpp"
+#include "audit/reading/audit_reader.hpp"
+#include "audit/sales/sales_listing.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/file_prompter.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_json.hpp"
-#include "audit/audit_reader.hpp"
-#include "audit/page_texts.hpp"
+#include "audit/json/audit_json.hpp"
+#include "audit/pages/page_texts.hpp"
+#include "audit/reading/audit_reader.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/file_name_text.hpp"

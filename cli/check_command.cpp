@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "audit/audit_reader.hpp"
+#include "audit/reading/audit_reader.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/file_name_text.hpp"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "audit/audit_reader.hpp"
-#include "audit/page_texts.hpp"
-#include "audit/sales_listing.hpp"
+#include "audit/pages/page_texts.hpp"
+#include "audit/reading/audit_reader.hpp"
+#include "audit/sales/sales_listing.hpp"
 
 namespace {
 class YesPrompter : public mervik::Prompter {

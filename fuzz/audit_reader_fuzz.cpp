@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "audit/audit_json.hpp"
-#include "audit/audit_reader.hpp"
-#include "audit/workbook_export.hpp"
+#include "audit/json/audit_json.hpp"
+#include "audit/reading/audit_reader.hpp"
+#include "audit/workbook/workbook_export.hpp"
 #include "tests/audit/json_tree.hpp"
 
 namespace {

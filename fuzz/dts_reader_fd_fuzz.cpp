@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_reader.hpp"
+#include "audit/reading/audit_reader.hpp"
 #include "common/file_classification.hpp"
 #include "configurator/dts/config_reader.hpp"
 #include "configurator/dts/config_writer.hpp"

@@ -12,13 +12,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "audit/audit_reader.hpp"
+#include "audit/reading/audit_reader.hpp"
 #include "audit/viewer/page_widgets.hpp"
 #include "audit/viewer/sales_page.hpp"
 #include "audit/viewer/viewer_dialogs.hpp"
 #include "audit/viewer/viewer_icon.hpp"
 #include "audit/viewer/viewer_messages.hpp"
-#include "audit/workbook_file.hpp"
+#include "audit/workbook/workbook_file.hpp"
 #include "common/system_error_text.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/widgets/tab_rows.hpp"

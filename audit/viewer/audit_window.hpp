@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "audit/audit_data.hpp"
-#include "audit/page_texts.hpp"
+#include "audit/pages/page_texts.hpp"
+#include "audit/reading/audit_data.hpp"
 #include "audit/viewer/viewer_language.hpp"
 #include "common/widgets/tab_rows.hpp"
 

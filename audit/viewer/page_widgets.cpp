@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "audit/page_messages.hpp"
+#include "audit/pages/page_messages.hpp"
 #include "audit/viewer/sales_page.hpp"
 
 namespace mervik {

@@ -1,9 +1,9 @@
 #pragma once
-// The widgets of the audit pages: thin skins over the page texts of audit/page_texts.hpp.
+// The widgets of the audit pages: thin skins over the page texts of audit/pages/page_texts.hpp.
 #include <QAbstractTableModel>
 #include <QWidget>
 
-#include "audit/page_texts.hpp"
+#include "audit/pages/page_texts.hpp"
 
 class QCheckBox;
 class QTableView;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "audit/product_sales.hpp"
+#include "audit/sales/product_sales.hpp"
 
 class QComboBox;
 class QLabel;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_reader.hpp"
+#include "audit/reading/audit_reader.hpp"
 #include "common/crc16.hpp"
 
 namespace mervik {

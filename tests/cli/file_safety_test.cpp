@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_reader.hpp"
-#include "audit/workbook_export.hpp"
+#include "audit/reading/audit_reader.hpp"
+#include "audit/workbook/workbook_export.hpp"
 #include "cli/cli_messages.hpp"
 #include "configurator/model/defaults.hpp"
 #include "tests/audit/audit_test_support.hpp"

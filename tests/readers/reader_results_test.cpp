@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "audit/audit_reader.hpp"
+#include "audit/reading/audit_reader.hpp"
 #include "configurator/dts/config_reader.hpp"
 #include "tests/common/test_support.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "audit/audit_records.hpp"
+#include "audit/reading/audit_records.hpp"
 #include "common/element_readers.hpp"
 #include "common/segment_id.hpp"
 
