@@ -5,76 +5,23 @@
 
 #include "audit/reading/audit_events.hpp"
 #include "audit/reading/audit_format.hpp"
+#include "audit/reading/machine_totals.hpp"
 #include "common/json_writer.hpp"
 
 namespace mervik {
 
 namespace {
 
-constexpr int kNone = -1;
+using machine_totals::slot;
 
-// One group of machine totals: the slots of its resettable and total count and value;
-// kNone where the group has no such counter (the key is then left out).
-struct TotalGroup {
-  const char* key;
-  int res_count, res_value, tot_count, tot_value;
-};
-
-using namespace total;
-
-const TotalGroup kMachineTotals[] = {
-    {"paid_vends", VA104, VA103, VA102, VA101},
-    {"discounts", VA108, VA107, VA106, VA105},
-    {"surcharges", VA112, VA111, VA110, VA109},
-    {"test_vends", VA204, VA203, VA202, VA201},
-    {"test_vends_cashbox", kNone, VA206, kNone, VA205},
-    {"free_vends", VA304, VA303, VA302, VA301},
-    {"cash_vends", CA204, CA203, CA202, CA201},
-    {"cash_in", kNone, CA301, kNone, CA305},
-    {"coins_to_cashbox", kNone, CA302, kNone, CA306},
-    {"coins_to_tubes", kNone, CA303, kNone, CA307},
-    {"bills_in", kNone, CA304, kNone, CA308},
-    {"bills_in_repeated", kNone, CA309, kNone, CA310},
-    {"bills_to_recycler", kNone, CA311, kNone, CA312},
-    {"coins_dispensed", kNone, CA401, kNone, CA403},
-    {"coins_manually_dispensed", kNone, CA402, kNone, CA404},
-    {"bills_dispensed", kNone, CA405, kNone, CA408},
-    {"bills_manually_dispensed", kNone, CA406, kNone, CA409},
-    {"bills_transferred_to_stacker", kNone, CA407, kNone, CA410},
-    {"cash_discounts", CA703, CA701, CA704, CA702},
-    {"cash_surcharges", CA707, CA705, CA708, CA706},
-    {"cash_overpay", kNone, CA801, kNone, CA802},
-    {"coins_filled", kNone, CA1001, kNone, CA1002},
-    {"bills_filled", kNone, CA1003, kNone, CA1004},
-    {"server_credit", kNone, CA1601, kNone, CA1602},
-};
-
-// Cashless 1; cashless 2 is the same shifted by kCashlessStride.
-const TotalGroup kCashlessTotals[] = {
-    {"vends", DA204, DA203, DA202, DA201},
-    {"cards_out", kNone, DA302, kNone, DA301},
-    {"cards_in", kNone, DA402, kNone, DA401},
-    {"discounts", DA502, DA501, DA504, DA503},
-    {"surcharges", DA506, DA505, DA508, DA507},
-    {"bonuses", kNone, DA602, kNone, DA601},
-    {"overpay", kNone, DA901, kNone, DA902},
-    {"mixed_vends_cash", DA1003, DA1004, DA1001, DA1002},
-};
-
-// User group 1 of cashless 1; shifted by kUserGroupStride and kCashlessStride.
-const TotalGroup kUserGroupTotals[] = {
-    {"vends", DA706_G1, DA702_G1, DA705_G1, DA707_G1},
-    {"cards_in", kNone, DA703_G1, kNone, DA708_G1},
-    {"discounts", kNone, DA704_G1, kNone, DA709_G1},
-};
-
-const TotalGroup kProductCounters[] = {
-    {"paid_vends", product::PA203, product::PA204, product::PA201, product::PA202},
-    {"discounts", product::PA207, product::PA208, product::PA205, product::PA206},
-    {"surcharges", product::PA211, product::PA212, product::PA209, product::PA210},
-    {"test_vends", product::PA303, product::PA304, product::PA301, product::PA302},
-    {"free_vends", product::PA403, product::PA404, product::PA401, product::PA402},
-    {"mixed_vends_cash", product::PA803, product::PA804, product::PA801, product::PA802},
+// The product counters, in the shape of the machine totals.
+constexpr TotalLine kProductCounters[] = {
+    {"paid_vends", slot(product::PA203), slot(product::PA204), slot(product::PA201), slot(product::PA202)},
+    {"discounts", slot(product::PA207), slot(product::PA208), slot(product::PA205), slot(product::PA206)},
+    {"surcharges", slot(product::PA211), slot(product::PA212), slot(product::PA209), slot(product::PA210)},
+    {"test_vends", slot(product::PA303), slot(product::PA304), slot(product::PA301), slot(product::PA302)},
+    {"free_vends", slot(product::PA403), slot(product::PA404), slot(product::PA401), slot(product::PA402)},
+    {"mixed_vends_cash", slot(product::PA803), slot(product::PA804), slot(product::PA801), slot(product::PA802)},
 };
 
 // A count of a coin or bill: resettable and total slot.
@@ -173,21 +120,23 @@ class AuditJsonWriter {
     date_time(d_.dates.has(date), d_.dates.value[date], d_.dates.has(time), d_.dates.value[time]);
   }
 
+  // A line of counters: its four values where it has them (a count it does not have
+  // leaves its key out).
   template <size_t N>
-  void counter_group(const Counters<N>& c, const TotalGroup& g, int shift) {
-    j_.key(g.key).begin_object();
+  void counter_group(const Counters<N>& c, const TotalLine& line) {
+    j_.key(line.key).begin_object();
     const struct {
       const char* key;
-      int slot;
+      TotalAmount amount;
       bool is_money;
-    } fields[] = {{"resettable_count", g.res_count, false},
-                  {"resettable_value", g.res_value, true},
-                  {"total_count", g.tot_count, false},
-                  {"total_value", g.tot_value, true}};
+    } fields[] = {{"resettable_count", line.res_count, false},
+                  {"resettable_value", line.res_value, true},
+                  {"total_count", line.tot_count, false},
+                  {"total_value", line.tot_value, true}};
     for (const auto& f : fields) {
-      if (f.slot == kNone) continue;
+      if (!f.amount.present()) continue;
       j_.key(f.key);
-      const size_t slot = static_cast<size_t>(f.slot + shift);
+      const size_t slot = static_cast<size_t>(f.amount.first);
       if (f.is_money) money_or_null(c, slot);
       else count_or_null(c, slot);
     }
@@ -316,24 +265,27 @@ class AuditJsonWriter {
     j_.end_object();
   }
 
+  // The machine totals as the file gave them: the worked-out lines of the pages are
+  // left out (they follow from these numbers).
   void totals() {
     j_.key("totals").begin_object();
-    for (const TotalGroup& g : kMachineTotals) counter_group(d_.totals, g, 0);
+    for (const TotalLine& line : machine_totals::kMachine)
+      if (!line.worked_out()) counter_group(d_.totals, line);
     j_.end_object();
   }
 
   void cashless() {
+    using namespace machine_totals;
     j_.key("cashless").begin_array();
-    for (int device = 0; device < 2; ++device) {
-      const int shift = device * kCashlessStride;
+    for (int device = 0; device < kDevices; ++device) {
       j_.begin_object();
       j_.key("device").number(device + 1);
-      for (const TotalGroup& g : kCashlessTotals) counter_group(d_.totals, g, shift);
+      for (const TotalLine& line : kCashless) counter_group(d_.totals, line.shifted(device_shift(device)));
       j_.key("user_groups").begin_array();
-      for (int group = 0; group < 3; ++group) {
+      for (int group = 0; group < kUserGroups; ++group) {
         j_.begin_object();
         j_.key("group").number(group + 1);
-        for (const TotalGroup& g : kUserGroupTotals) counter_group(d_.totals, g, shift + group * kUserGroupStride);
+        for (const TotalLine& line : kUserGroup) counter_group(d_.totals, line.shifted(group_shift(device, group)));
         j_.end_object();
       }
       j_.end_array();
@@ -361,7 +313,7 @@ class AuditJsonWriter {
   void coins() {
     j_.key("coins").begin_object();
     j_.key("tubes_value");
-    money_or_null(d_.totals, CA1501);
+    money_or_null(d_.totals, total::CA1501);
     j_.key("entries").begin_array();
     for (const CoinEntry& c : d_.coins) {
       if (c.value == 0) continue;
@@ -401,7 +353,7 @@ class AuditJsonWriter {
   void bills() {
     j_.key("bills").begin_object();
     j_.key("recycler_value");
-    money_or_null(d_.totals, CA2201);
+    money_or_null(d_.totals, total::CA2201);
     j_.key("entries").begin_array();
     for (const BillEntry& b : d_.bills) {
       if (b.value == 0) continue;
@@ -462,7 +414,7 @@ class AuditJsonWriter {
     j_.key("last_vend");
     date_time(p.counts.has(product::PA501), p.counts.value[product::PA501], p.counts.has(product::PA502),
               p.counts.value[product::PA502]);
-    for (const TotalGroup& g : kProductCounters) counter_group(p.counts, g, 0);
+    for (const TotalLine& line : kProductCounters) counter_group(p.counts, line);
     j_.key("price_lists").begin_array();
     for (size_t block = 0; block < kPriceBlocks; ++block)
       if (p.blocks[block].any()) price_list(block, p.blocks[block]);

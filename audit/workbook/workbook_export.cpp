@@ -2,10 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
 #include "audit/reading/audit_format.hpp"
+#include "audit/reading/machine_totals.hpp"
 #include "audit/reading/product_counters.hpp"
 #include "audit/workbook/workbook_messages.hpp"
 #include "common/display_charset.hpp"
@@ -310,112 +313,27 @@ void WorkbookWriter::current_sheet() {
   sheet_end();
 }
 
-// One value of the "Common audit" sheet: a counter, or a worked-out sum a + b - c.
-struct Amount {
-  int16_t add = -1, add2 = -1, sub = -1;
-};
-constexpr Amount S(uint16_t slot) { return {static_cast<int16_t>(slot)}; }
-constexpr Amount kNoCell{};
-
-struct CommonRow {
-  Amount res_count, res_value, tot_count, tot_value;
-};
-
-// Rows in the order of wb::common_rows (without the user-group rows).
-constexpr CommonRow kCommonRows[] = {
-    {S(total::VA104), S(total::VA103), S(total::VA102), S(total::VA101)},
-    {S(total::VA108), S(total::VA107), S(total::VA106), S(total::VA105)},
-    {S(total::VA112), S(total::VA111), S(total::VA110), S(total::VA109)},
-    {S(total::VA204), S(total::VA203), S(total::VA202), S(total::VA201)},
-    {kNoCell, S(total::VA206), kNoCell, S(total::VA205)},
-    {S(total::VA304), S(total::VA303), S(total::VA302), S(total::VA301)},
-    {S(total::CA204), S(total::CA203), S(total::CA202), S(total::CA201)},
-    {kNoCell, S(total::CA301), kNoCell, S(total::CA305)},
-    {kNoCell, S(total::CA302), kNoCell, S(total::CA306)},
-    {kNoCell, S(total::CA303), kNoCell, S(total::CA307)},
-    {kNoCell, S(total::CA304), kNoCell, S(total::CA308)},
-    // Bills to the stacker: accepted, plus transferred to the stacker, minus accepted to the recycler.
-    {kNoCell, {total::CA304, total::CA407, total::CA311}, kNoCell, {total::CA308, total::CA410, total::CA312}},
-    {kNoCell, S(total::CA311), kNoCell, S(total::CA312)},
-    {kNoCell, S(total::CA401), kNoCell, S(total::CA403)},
-    {kNoCell, S(total::CA402), kNoCell, S(total::CA404)},
-    {kNoCell, {total::CA401, -1, total::CA402}, kNoCell, {total::CA403, -1, total::CA404}},
-    {kNoCell, S(total::CA405), kNoCell, S(total::CA408)},
-    {kNoCell, S(total::CA406), kNoCell, S(total::CA409)},
-    {kNoCell, {total::CA405, -1, total::CA406}, kNoCell, {total::CA408, -1, total::CA409}},
-    {kNoCell, S(total::CA407), kNoCell, S(total::CA410)},
-    {S(total::CA703), S(total::CA701), S(total::CA704), S(total::CA702)},
-    {S(total::CA707), S(total::CA705), S(total::CA708), S(total::CA706)},
-    {kNoCell, S(total::CA801), kNoCell, S(total::CA802)},
-    {kNoCell, S(total::CA1001), kNoCell, S(total::CA1002)},
-    {kNoCell, S(total::CA1003), kNoCell, S(total::CA1004)},
-    {kNoCell, S(total::CA1601), kNoCell, S(total::CA1602)},
-};
-
-// The cashless rows, for cashless 1; cashless 2 is the same shifted by kCashlessStride.
-constexpr CommonRow kCashlessRows[] = {
-    {S(total::DA204), S(total::DA203), S(total::DA202), S(total::DA201)},
-    {kNoCell, S(total::DA302), kNoCell, S(total::DA301)},
-    {kNoCell, S(total::DA402), kNoCell, S(total::DA401)},
-    {S(total::DA502), S(total::DA501), S(total::DA504), S(total::DA503)},
-    {S(total::DA506), S(total::DA505), S(total::DA508), S(total::DA507)},
-    {kNoCell, S(total::DA602), kNoCell, S(total::DA601)},
-    {kNoCell, S(total::DA901), kNoCell, S(total::DA902)},
-    {S(total::DA1003), S(total::DA1004), S(total::DA1001), S(total::DA1002)},
-};
-
-// The user-group rows of cashless 1, group 1; shifted by group and device.
-constexpr CommonRow kUserGroupRows[] = {
-    {S(total::DA706_G1), S(total::DA702_G1), S(total::DA705_G1), S(total::DA707_G1)},
-    {kNoCell, S(total::DA703_G1), kNoCell, S(total::DA708_G1)},
-    {kNoCell, S(total::DA704_G1), kNoCell, S(total::DA709_G1)},
-};
-
-CommonRow shifted(const CommonRow& row, int by) {
-  auto shift = [by](Amount a) {
-    for (int16_t* s : {&a.add, &a.add2, &a.sub})
-      if (*s >= 0) *s = static_cast<int16_t>(*s + by);
-    return a;
-  };
-  return {shift(row.res_count), shift(row.res_value), shift(row.tot_count), shift(row.tot_value)};
-}
-
 void WorkbookWriter::common_sheet() {
   sheet_start(wb::sheet[2], {200, 200, 200, 200, 200, 200, 200, 200, 200, 200});
   header_row(wb::common_header);
-  const auto& t = d_.totals;
-  auto cell = [&](Amount a, bool is_count) {
-    if (a.add < 0) return dash();
-    int64_t v = 0;
-    for (int16_t s : {a.add, a.add2}) {
-      if (s < 0) continue;
-      if (!t.has(static_cast<size_t>(s))) return dash();
-      v += t.value[s];
-    }
-    if (a.sub >= 0) {
-      if (!t.has(static_cast<size_t>(a.sub))) return dash();
-      v -= t.value[a.sub];
-    }
-    if (v < 0 || v > UINT32_MAX) return dash();
-    if (is_count) integer(static_cast<uint32_t>(v));
-    else money_cell(static_cast<uint32_t>(v));
+  // A worked-out amount that does not fit a cell's 32 bits is written as "-", as one
+  // with an absent operand.
+  auto cell = [&](TotalAmount a, bool is_count) {
+    const std::optional<uint64_t> v = a.present() ? total_amount(d_.totals, a) : std::nullopt;
+    if (!v || *v > UINT32_MAX) return dash();
+    if (is_count) integer(static_cast<uint32_t>(*v));
+    else money_cell(static_cast<uint32_t>(*v));
   };
+  static_assert(std::size(wb::common_rows) == machine_totals::kCommonRows, "one title per common audit row");
   const Message* title = wb::common_rows;
-  auto row = [&](const CommonRow& r) {
+  for (const TotalRow& r : machine_totals::kCommonRowTable) {
     titled_row(*title++);
-    cell(r.res_count, true);
-    cell(r.res_value, false);
-    cell(r.tot_count, true);
-    cell(r.tot_value, false);
+    cell(r.line.res_count, true);
+    cell(r.line.res_value, false);
+    cell(r.line.tot_count, true);
+    cell(r.line.tot_value, false);
     row_end();
-  };
-  for (const CommonRow& r : kCommonRows) row(r);
-  for (const CommonRow& r : kCashlessRows)
-    for (int device = 0; device < 2; ++device) row(shifted(r, device * total::kCashlessStride));
-  for (int device = 0; device < 2; ++device)
-    for (int group = 0; group < 3; ++group)
-      for (const CommonRow& r : kUserGroupRows)
-        row(shifted(r, device * total::kCashlessStride + group * total::kUserGroupStride));
+  }
   sheet_end();
 }
 
