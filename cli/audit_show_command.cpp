@@ -10,6 +10,8 @@
 #include "audit/json/audit_json.hpp"
 #include "audit/pages/page_texts.hpp"
 #include "audit/reading/audit_reader.hpp"
+#include "audit/reading/printable_text.hpp"
+#include "audit/sales/sales_listing.hpp"
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/file_name_text.hpp"
@@ -22,12 +24,17 @@ namespace mervik::cli {
 namespace {
 
 // The pages in the viewer's tab order: a form page as "label value" lines, a list page
-// as tab-separated rows under its headers. Product pages list every product, blocked
-// and unnamed ones included.
+// as tab-separated rows under its headers, the Sales page as the sales table. Product
+// pages list every product, blocked and unnamed ones included. Machine texts are
+// shown printable: a file cannot send escape sequences to the terminal, nor shift the
+// columns with a tab.
 std::string pages_text(const AuditData& data, uint8_t lang) {
   std::string out;
   auto line = [&](const std::vector<std::string>& cells) {
-    for (size_t i = 0; i < cells.size(); ++i) out += (i ? "\t" : "") + cells[i];
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (i) out += '\t';
+      append_printable(out, cells[i]);
+    }
     out += '\n';
   };
   for (AuditPage page : audit_tabs(data)) {
@@ -44,11 +51,25 @@ std::string pages_text(const AuditData& data, uint8_t lang) {
       case AuditPage::Bills: list = bills_list(data, lang); break;
       case AuditPage::Events: list = events_list(data, lang); break;
       case AuditPage::Results: list = results_list(data, lang); break;
+      case AuditPage::Sales: {
+        const MachineSales sales[] = {machine_sales(data, lang)};
+        out += sales_table(sales, lang);
+        continue;
+      }
       default: list = products_list(data, page, {.show_blocked = true, .show_unnamed = true}, lang);
     }
     for (const PageGroup& group : form) {
-      if (!group.title.empty()) out += "[" + group.title + "]\n";
-      for (const PageField& field : group.fields) out += field.label + " " + field.value + "\n";
+      if (!group.title.empty()) {
+        out += '[';
+        append_printable(out, group.title);
+        out += "]\n";
+      }
+      for (const PageField& field : group.fields) {
+        append_printable(out, field.label);
+        out += ' ';
+        append_printable(out, field.value);
+        out += '\n';
+      }
     }
     if (!list.headers.empty()) line(list.headers);
     for (const auto& row : list.rows) line(row);

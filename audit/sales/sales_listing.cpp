@@ -6,19 +6,25 @@
 #include <vector>
 
 #include "audit/reading/audit_format.hpp"
+#include "audit/reading/printable_text.hpp"
 #include "audit/sales/sales_messages.hpp"
 
 namespace mervik {
 
 namespace {
 
-// Control characters from a machine's texts (a line end, an escape sequence) would
-// split a row or reach the terminal: they are written as "?", as the workbook does.
-bool is_control(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
-
-std::string printable(std::string text) {
-  std::replace_if(text.begin(), text.end(), is_control, '?');
-  return text;
+// A spreadsheet evaluates a cell that begins with "=", "+", "-" or "@" when it opens
+// the file ("-2+3" gives 1, "-cmd|' /C calc'!A0" starts a program). A lone "-" stays
+// as it is: no spreadsheet takes it for anything but text.
+bool takes_as_formula(std::string_view text) {
+  if (text.empty()) return false;
+  switch (text[0]) {
+    case '=':
+    case '+':
+    case '@': return true;
+    case '-': return text.size() > 1;
+    default: return false;
+  }
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -26,13 +32,12 @@ constexpr std::string_view kCrLf = "\r\n";
 
 void append_quoted(std::string& out, std::string_view text) {
   out += '"';
-  // A name from a machine's file is never a formula: a spreadsheet evaluates a cell
-  // that begins with "=" (and some with "+" or "@") when it opens the file.
-  if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '@')) out += '\'';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += is_control(c) ? '?' : c;
-  }
+  if (takes_as_formula(text)) out += '\'';
+  const size_t start = out.size();
+  append_printable(out, text);
+  // Quotes doubled, from the end so that the positions stay valid.
+  for (size_t i = out.size(); i-- > start;)
+    if (out[i] == '"') out.insert(i, 1, '"');
   out += '"';
 }
 
@@ -143,9 +148,9 @@ std::string sales_table(std::span<const MachineSales> machines, uint8_t lang) {
   for (const MachineSales& m : machines) {
     const std::string date = date_text(m, lang);
     for (const ProductSales& p : m.products) {
-      rows.push_back({printable(or_no_data(m.serial)), printable(or_no_data(m.vm_number)), date,
+      rows.push_back({printable_text(or_no_data(m.serial)), printable_text(or_no_data(m.vm_number)), date,
                       std::string(message_text(audit_page_title(p.section), lang)), p.product,
-                      printable(or_no_data(p.name)),
+                      printable_text(or_no_data(p.name)),
                       or_dash(m.money(p.price)), or_dash(p.res_count ? std::to_string(*p.res_count) : ""),
                       or_dash(m.money(p.res_value)), or_dash(p.tot_count ? std::to_string(*p.tot_count) : ""),
                       or_dash(m.money(p.tot_value))});

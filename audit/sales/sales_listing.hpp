@@ -4,7 +4,8 @@
 //
 // CSV: UTF-8 with a byte order mark (so spreadsheet programs take the names as UTF-8),
 // CR LF line ends, a header row, texts always in double quotes (a quote doubled; one
-// that begins with "=", "+" or "@" after an apostrophe, so it is never a formula),
+// that begins with "=", "+", "-" or "@" after an apostrophe, so it is never a formula;
+// a lone "-" is left as it is),
 // numbers bare, absent values empty. The number format follows the language, as the
 // spreadsheet programs of that language expect it: English has a comma between fields
 // and a decimal point; Russian, German and French a semicolon and a decimal comma.

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/audit/audit_test_support.hpp"
 #include "tests/common/test_support.hpp"
 #include "tests/support/run_process.hpp"
 
@@ -105,6 +107,41 @@ TEST_F(AuditShowCommand, TextShowsThePagesInTheChosenLanguage) {
   for (const char* expected : {"== Automat ==\n", "== Allgemeines Audit ==\n", "== Zusammenfassung ==\n"})
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected << "\n" << r.out;
   EXPECT_EQ(r.out.find("\"format\""), std::string::npos);  // no JSON without --json
+}
+
+// Machine texts reach the terminal printable: no escape sequence (window title, screen
+// clear), bell, line end or tab from the file; each list row keeps its columns. The
+// Sales page is the sales table.
+TEST_F(AuditShowCommand, TextIsPrintableAndShowsTheSales) {
+  const fs::path file = dir_ / "HOSTILE.DTS";
+  std::ofstream(file, std::ios::binary) << mervik::audit_envelope(
+      {"ID1*^1B^]0;pwned^07^*****7^09^^0D^8", "CA1*^1B^[2J^1B^[H*^C2^^9B^31m", "PA1*10*0*TAB^09^NAME", "PA2*5*250"});
+  ProcessRun r = mervik_run({"audit", "show", "--lang", "en", file.string()}, dir_);
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (char control : {'\x1b', '\x07', '\r'}) EXPECT_EQ(r.out.find(control), std::string::npos) << int(control);
+  EXPECT_EQ(r.out.find("\xC2\x9B"), std::string::npos);  // the C1 escape
+  EXPECT_NE(r.out.find("?]0;pwned?"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("TAB?NAME"), std::string::npos) << r.out;
+  // Every row of a list page has as many tabs as its header.
+  std::istringstream lines(r.out);
+  std::string line;
+  size_t columns = 0;
+  bool in_list = false;
+  while (std::getline(lines, line)) {
+    const size_t tabs = static_cast<size_t>(std::count(line.begin(), line.end(), '\t'));
+    if (line.empty() || line.starts_with("== ")) {
+      in_list = false;
+    } else if (!in_list && tabs > 0) {
+      in_list = true;
+      columns = tabs;
+    } else if (in_list) {
+      EXPECT_EQ(tabs, columns) << line;
+    }
+  }
+  const size_t sales = r.out.find("== Sales ==\n");
+  ASSERT_NE(sales, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Paid vends (res.)", sales), std::string::npos) << r.out.substr(sales);
+  EXPECT_NE(r.out.find("TAB?NAME", sales), std::string::npos) << r.out.substr(sales);
 }
 
 TEST_F(AuditShowCommand, FailuresLeaveTheOldFileAndSayWhy) {

@@ -88,11 +88,11 @@ TEST(SalesCsv, FollowsTheLanguagesNumberFormat) {
       {kEnglish, "\xEF\xBB\xBF\"VM serial number\",\"VM number\",\"Audit date\",",
        "\"VS\"\"1\",\"\",2024-02-29 07:05:00,\"Nolta 1\",\"10\",\"Tea \"\"Gold\"\"; 0.5\",1.500,3,6.000,7,12.345\r\n"
        "\"VS\"\"1\",\"\",2024-02-29 07:05:00,\"Nolta 1\",\"11\",\"\",,,,,\r\n"
-       "\"VS\"\"1\",\"\",2024-02-29 07:05:00,\"Virtual products\",\"T\",\"-TERMINAL-\",,,,,\r\n"},
+       "\"VS\"\"1\",\"\",2024-02-29 07:05:00,\"Virtual products\",\"T\",\"'-TERMINAL-\",,,,,\r\n"},
       {kRussian, "\xEF\xBB\xBF\"Серийный номер автомата\";\"Номер автомата\";\"Дата аудита\";",
        "\"VS\"\"1\";\"\";2024-02-29 07:05:00;\"Nolta 1\";\"10\";\"Tea \"\"Gold\"\"; 0.5\";1,500;3;6,000;7;12,345\r\n"
        "\"VS\"\"1\";\"\";2024-02-29 07:05:00;\"Nolta 1\";\"11\";\"\";;;;;\r\n"
-       "\"VS\"\"1\";\"\";2024-02-29 07:05:00;\"Виртуальные товары\";\"T\";\"-ТЕРМИНАЛ-\";;;;;\r\n"},
+       "\"VS\"\"1\";\"\";2024-02-29 07:05:00;\"Виртуальные товары\";\"T\";\"'-ТЕРМИНАЛ-\";;;;;\r\n"},
       {kGerman, "\xEF\xBB\xBF\"Seriennummer des Automaten\";", nullptr},
       {kFrench, "\xEF\xBB\xBF\"Numéro de série du distributeur\";", nullptr},
   };
@@ -119,9 +119,43 @@ TEST(SalesCsv, TextsThatLookLikeFormulasStayTexts) {
   EXPECT_EQ(rows,
             "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"10\",\"'+SUM(A1)\",,,,,\r\n"  // a line end in the VM number
             "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"11\",\"'@A1\",,,,,\r\n"
-            "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"12\",\"-7 DAYS\",,,,,\r\n"
+            "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"12\",\"'-7 DAYS\",,,,,\r\n"
             "\"'=1+1\",\"7?8\",,\"Nolta 1\",\"13\",\"A=B\",,,,,\r\n");
   EXPECT_EQ(sales_table(std::vector<MachineSales>{machine_sales(*d, kEnglish)}, kEnglish).find('\r'), std::string::npos);
+}
+
+// Each first character a spreadsheet takes as the start of a formula, in every text
+// cell, and the texts that stay as they are. Numbers stay numbers.
+TEST(SalesCsv, EveryFormulaStartIsNeutralised) {
+  const struct {
+    const char* text;
+    const char* cell;
+  } cases[] = {
+      {"=1+1", "\"'=1+1\""},
+      {"+SUM(A1)", "\"'+SUM(A1)\""},
+      {"@A1", "\"'@A1\""},
+      {"-2+3", "\"'-2+3\""},
+      {"-cmd|' /C calc'!A0", "\"'-cmd|' /C calc'!A0\""},
+      {"-7 DAYS", "\"'-7 DAYS\""},
+      {"-", "\"-\""},               // a lone minus is text everywhere
+      {"A-B", "\"A-B\""},           // a minus inside is no formula
+      {"Cola -20%", "\"Cola -20%\""},
+      {"\t=1", "\"?=1\""},           // a tab is shown as "?", so no formula either
+      {"\"=1\"", "\"\"\"=1\"\"\""},  // a quote first: the spreadsheet reads it as text
+      {"", "\"\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    MachineSales sales;
+    sales.serial = c.text;
+    sales.vm_number = c.text;
+    sales.decimal_point = 2;
+    sales.products.push_back({AuditPage::Snack1, c.text, c.text, 150u, 3u, 450u, std::nullopt, std::nullopt});
+    std::string rows;
+    append_sales_csv_rows(rows, sales, kEnglish);
+    const std::string cell = c.cell;
+    EXPECT_EQ(rows, cell + "," + cell + ",,\"Nolta 1\"," + cell + "," + cell + ",1.50,3,4.50,,\r\n");
+  }
 }
 
 TEST(SalesCsv, AuditDatesAreCalendarDates) {
