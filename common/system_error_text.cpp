@@ -40,6 +40,9 @@ constexpr Message kNoDeviceOrAddress{"Нет такого устройства �
 constexpr Message kBusy{"Устройство или ресурс занято", "Device or resource busy", "Gerät oder Ressource belegt",
                         "Périphérique ou ressource occupé"};
 
+// An input that holds nothing the reader looks for (an empty audit file).
+constexpr Message kNoData{"Нет данных", "No data available", "Keine Daten verfügbar", "Aucune donnée disponible"};
+
 struct Entry {
   int error;
   const Message* text;
@@ -50,6 +53,7 @@ constexpr Entry kEntries[] = {
     {EACCES, &kAccess},    {EPERM, &kNotPermitted},   {EROFS, &kReadOnlyMedium}, {ENOENT, &kMissing},
     {ENOTDIR, &kNotFolder}, {EISDIR, &kFolder},       {ENAMETOOLONG, &kNameTooLong}, {ELOOP, &kLinkLoop},
     {ENODEV, &kNoDevice},  {ENXIO, &kNoDeviceOrAddress}, {EBUSY, &kBusy},
+    {ENODATA, &kNoData},
 };
 
 constexpr auto kMessages = [] {

@@ -695,6 +695,14 @@ inline constexpr Message ns_ca1707{
     "CA1707 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab CA1707 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs CA1707 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
+// CA15 and CA17 count the coins of one tube differently: the load report says so.
+inline constexpr Message tube_counts_differ{
+    "Туба %u: в CA15 %u монет, в CA17 %u. Показано значение CA17. Показывать это предупреждение в дальнейшем?",
+    "Tube %u: %u coins in CA15, %u in CA17. The count of CA17 is shown. Do you want to show this warning in the "
+    "future?",
+    "Röhre %u: %u Münzen in CA15, %u in CA17. Angezeigt wird der Wert aus CA17. Diese Warnung weiterhin anzeigen?",
+    "Tube %u\u00a0: %u pièces dans CA15, %u dans CA17. La valeur de CA17 est affichée. Continuer à afficher cet "
+    "avertissement\u00a0?"};
 inline constexpr Message e_ca1801{
     "Неверное значение CA1801 (признак «туба / касса»). Продолжить загрузку файла?",
     "Tube / cashbox flag error (CA1801). Do you want to continue file loading?",
@@ -2281,6 +2289,7 @@ inline constexpr const Message* reader_messages[] = {
     &ns_ca1206,
     &e_pa301,
     &e_db501,
+    &tube_counts_differ,
 };
 
 }  // namespace mervik::msg::audit

@@ -1,8 +1,10 @@
 #include "audit/reading/audit_reader.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "audit/reading/audit_events.hpp"
@@ -74,18 +76,45 @@ int read_price_list_type(DtsReader& r, char (&type)[2]) {
 // The tube (or recycler) routing bit of a Route element's value.
 uint8_t route_bit(uint32_t flag) { return flag == 1 ? kRouteTube : kRouteCashbox; }
 
+// A price list's counts and values come in pairs (since reset, total), and each pair
+// stays from one record: PA7 gives count and value, LA1 the count alone. A PA7 line
+// that gives either of a pair replaces the whole pair; an LA1 count is taken only where
+// no PA7 value stands beside it, since a count from one record beside the value of
+// another would show "0 (166.00)". The price is the last line's.
+void merge_price_line(Counters<price::kCount>& block, const Counters<price::kCount>& line, bool with_values) {
+  if (line.has(price::Price)) block.set(price::Price, line.value[price::Price]);
+  static constexpr struct {
+    uint8_t count, value;
+  } kPairs[] = {{price::ResCount, price::ResValue}, {price::TotCount, price::TotValue}};
+  for (auto [count, value] : kPairs) {
+    if (with_values) {
+      if (!line.has(count) && !line.has(value)) continue;
+      for (uint8_t slot : {count, value}) {
+        block.value[slot] = 0;
+        block.present[slot / 32] &= ~(1u << (slot % 32));
+        if (line.has(slot)) block.set(slot, line.value[slot]);
+      }
+    } else if (line.has(count) && !block.has(value)) {
+      block.set(count, line.value[count]);
+    }
+  }
+}
+
 class AuditLoader {
  public:
   AuditLoader(DtsReader& r, Prompter& p, AuditData& d) : r_(r), p_(p), d_(d) {}
 
   bool run();
+  // After run(): the whole input was read and held no audit record at all (empty, or
+  // only unknown lines). A load the user ended is no such input.
+  bool no_records() const { return read_to_end_ && !seen_record_; }
 
  private:
   // Prompts. Each returns false when the load must end.
   // After a read error nothing is asked: the rest of the file was never seen, and the
   // load has failed.
   bool ask(const Message& text, std::initializer_list<MessageArg> args = {}) {
-    std::vector<MessageArg> list(args);
+    const MessageArgs list(args.begin(), args.size());
     p_.line = r_.current_line();
     if (!r_.failed() && p_.ask_continue(text, list) == Answer::Yes) return true;
     stopped_ = true;
@@ -97,7 +126,7 @@ class AuditLoader {
       return false;
     }
     if (!enabled) return true;
-    std::vector<MessageArg> list(args);
+    const MessageArgs list(args.begin(), args.size());
     p_.line = r_.current_line();
     switch (p_.ask_once_only(text, list)) {
       case Answer::Yes: return true;
@@ -115,6 +144,7 @@ class AuditLoader {
   bool handle_se();
   bool handle_dxe();
   bool handle_table_record(const RecordSpec& spec);
+  bool handle_cb1(const RecordSpec& spec);
   bool handle_pa1();
   bool handle_pa7();
   bool handle_la1();
@@ -145,12 +175,18 @@ class AuditLoader {
   ProductEntry* product_of(const SelectionCode& code);
   bool read_product_number(ProductEntry*& product, const Message& error, const Message& empty);
 
+  bool place_tube_block_counts();
   void order_coins_and_bills();
 
   DtsReader& r_;
   Prompter& p_;
   AuditData& d_;
   bool stopped_ = false;
+  bool seen_record_ = false, read_to_end_ = false;
+  // CA15's tube counts by position, and its line, placed when the load is done.
+  Counters<kTubes> tube_block_counts_{};
+  uint32_t tube_block_line_ = 0;
+  bool warn_tube_counts_ = true;
 
   bool seen_dxs_ = false, seen_st_ = false, seen_g85_ = false, seen_se_ = false, seen_dxe_ = false;
   bool asked_after_g85_ = false;
@@ -183,6 +219,7 @@ bool AuditLoader::run() {
       if (!warn(r_.beyond_version_warning, m::unknown_id, {MessageArg::bytes(id.view())})) return false;
       continue;
     }
+    seen_record_ = true;
     bool ok;
     switch (id.index) {
       case audit_records::DXS: ok = handle_dxs(); break;
@@ -212,8 +249,58 @@ bool AuditLoader::run() {
     skip_line(r_);
   }
   if (r_.failed()) return false;  // a read error is no end of the file
+  read_to_end_ = true;
+  if (!seen_record_) return false;  // an empty file, or one without a single audit record
   if (!seen_dxe_ && !ask(m::no_dxe)) return false;
+  if (!place_tube_block_counts()) return false;
   order_coins_and_bills();
+  return true;
+}
+
+// CA15 counts the coins of tube positions 0 to 15; CA17 gives each tube its number,
+// coin and count. Without CA17 the CA15 counts stand at their positions. With CA17
+// each tube is shown once, as CA17 numbers it: some changers number CA17's tubes from 1
+// while CA15 counts from position 0 (sielaff.DTS), and a CA15 count then belongs to the
+// tube one above. Where the two records count one tube differently, CA17's count is
+// shown and the load report says so; a CA15 count of a tube that CA17 does not have
+// stands on its own.
+bool AuditLoader::place_tube_block_counts() {
+  bool ca17 = false, ca17_zero = false;
+  for (size_t t = 0; t < kTubes; ++t)
+    if (d_.tubes[t].any()) {
+      ca17 = true;
+      ca17_zero = ca17_zero || t == 0;
+    }
+  size_t offset = 0;
+  if (ca17 && !ca17_zero) {
+    // Numbered from 1: position 0 counts coins, and every count, one up, lands on a
+    // CA17 tube.
+    bool fits = tube_block_counts_.has(0) && tube_block_counts_.value[0] != 0;
+    for (size_t p = 0; fits && p < kTubes; ++p)
+      if (tube_block_counts_.has(p) && tube_block_counts_.value[p] != 0 && (p + 1 == kTubes || !d_.tubes[p + 1].any()))
+        fits = false;
+    if (fits) offset = 1;
+  }
+  for (size_t p = 0; p + offset < kTubes; ++p) {
+    if (!tube_block_counts_.has(p)) continue;
+    Counters<tube::kCount>& tube = d_.tubes[p + offset];
+    const uint32_t count = tube_block_counts_.value[p];
+    if (!tube.has(tube::Count)) {
+      // A 0 for a position that no CA17 tube has is no tube.
+      if (count != 0 || tube.any() || !ca17) tube.set(tube::Count, count);
+    } else if (tube.value[tube::Count] != count) {
+      p_.line = tube_block_line_;
+      const MessageArg args[] = {MessageArg(static_cast<unsigned>(p + offset)), MessageArg(count),
+                                 MessageArg(tube.value[tube::Count])};
+      if (warn_tube_counts_) {
+        switch (p_.ask_once_only(m::tube_counts_differ, args)) {
+          case Answer::Yes: break;
+          case Answer::No: warn_tube_counts_ = false; break;
+          case Answer::Cancel: stopped_ = true; return false;
+        }
+      }
+    }
+  }
   return true;
 }
 
@@ -304,7 +391,22 @@ bool AuditLoader::handle_table_record(const RecordSpec& spec) {
     case Target::Recycler: sink_ = CounterRef::of(d_.totals); break;  // CA1501 / CA2201, then the tube's own
     default: sink_ = {}; break;
   }
+  if (spec.id == "CB1") return handle_cb1(spec);
+  if (spec.id == "CA15") tube_block_line_ = r_.current_line();
   return walk(spec.elements, 1, spec.beyond);
+}
+
+// Control boards that know no serial write CB101 as zeros ("0000000000000000"): that is
+// no serial, and it may not replace the machine's ID101 (a fleet of such machines would
+// otherwise share one serial).
+bool AuditLoader::handle_cb1(const RecordSpec& spec) {
+  char before[sizeof d_.vm_serial];
+  std::memcpy(before, d_.vm_serial, sizeof before);
+  const bool ok = walk(spec.elements, 1, spec.beyond);
+  const std::string_view serial(d_.vm_serial);
+  if (!serial.empty() && serial.find_first_not_of('0') == std::string_view::npos)
+    std::memcpy(d_.vm_serial, before, sizeof before);
+  return ok;
 }
 
 bool AuditLoader::walk(std::span<const Element> elements, uint8_t next, const Message* beyond) {
@@ -504,7 +606,7 @@ bool AuditLoader::read_element(const Element& e) {
       if (n < 0) return ask(*e.error);
       if (block_base_ < 0) return true;
       const size_t position = static_cast<size_t>(block_base_) + e.slot;
-      if (target_ == Target::Tube) d_.tubes[position].set(tube::Count, value);
+      if (target_ == Target::Tube) tube_block_counts_.set(position, value);  // placed after the load
       else d_.recycler[position].set(recycler::Count, value);
       return true;
     }
@@ -605,14 +707,19 @@ bool AuditLoader::handle_pa7() {
   n = read_decimal(r_, list);
   sink_ = {};
   slot_offset_ = 0;
+  Counters<price::kCount>* block = nullptr;
   if (n == 0) {
     if (!ask(m::pa703_empty)) return false;
   } else if (n < 0 || (kind == 0 && list != 0) || (kind > 0 && (list < 1 || list > 3))) {
     if (!ask(m::e_pa703)) return false;
   } else {
-    sink_ = CounterRef::of(product->blocks[kind == 0 ? 0 : list + (kind == 2 ? 3 : 0)]);
+    block = &product->blocks[kind == 0 ? 0 : list + (kind == 2 ? 3 : 0)];
   }
-  return walk(kPrices, 4, &m::ns_pa709);
+  Counters<price::kCount> line{};
+  if (block) sink_ = CounterRef::of(line);
+  const bool ok = walk(kPrices, 4, &m::ns_pa709);
+  if (block) merge_price_line(*block, line, true);
+  return ok;
 }
 
 bool AuditLoader::handle_la1() {
@@ -629,9 +736,12 @@ bool AuditLoader::handle_la1() {
   ProductEntry* product = nullptr;
   if (!read_product_number(product, m::e_la102, m::la102_empty)) return false;
   if (!product) return skip_rest();
-  sink_ = CounterRef::of(product->blocks[list]);
+  Counters<price::kCount> line{};
+  sink_ = CounterRef::of(line);
   slot_offset_ = 0;
-  return walk(kPrices, 3, &m::ns_la106);
+  const bool ok = walk(kPrices, 3, &m::ns_la106);
+  merge_price_line(product->blocks[list], line, false);
+  return ok;
 }
 
 bool AuditLoader::handle_event(bool ea2) {
@@ -792,10 +902,13 @@ bool load_audit(DtsReader& reader, Prompter& prompter, AuditData& data) {
   return loader.run();
 }
 
+// An input without a single audit record (an empty file, or one of other lines only)
+// is no audit file: the load fails, with ENODATA as its read error.
 bool load_audit(int fd, Prompter& prompter, AuditData& data, int* read_error) {
   auto reader = std::make_unique<DtsReader>(fd);
-  const bool loaded = load_audit(*reader, prompter, data);
-  if (read_error) *read_error = reader->read_error();
+  AuditLoader loader(*reader, prompter, data);
+  const bool loaded = loader.run();
+  if (read_error) *read_error = reader->read_error() ? reader->read_error() : loader.no_records() ? ENODATA : 0;
   return loaded;
 }
 

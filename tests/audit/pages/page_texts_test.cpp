@@ -319,7 +319,7 @@ TEST(PageTexts, RealWorldFilesShowWhatTheyHold) {
       {"animo.DTS", "ANIKraftver", 0, 1},
       {"animo2.DTS", "ANIIMM 2WG3", 0, 1},
       {"rhevendors.DTS", "RHV0", 5, 5},
-      {"sielaff.DTS", "0000000000000000", 5, 5},  // CB101 replaces ID101
+      {"sielaff.DTS", "SIE90517939", 5, 5},  // its CB101 of zeros is no serial: ID101's stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -1,8 +1,13 @@
 // The audit reader: a file setting every record loads into the expected record; the
 // envelope, element and once-only questions; real files of other makers.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,7 +132,7 @@ TEST(AuditReader, EveryRecordLoadsIntoTheExpectedRecord) {
   EXPECT_EQ(d.coins[3].value, 0u);
 
   EXPECT_EQ(d.tubes[0].value[tube::CoinValue], 50u);
-  EXPECT_EQ(d.tubes[0].value[tube::Count], 200u);  // CA1703 after CA1503
+  EXPECT_EQ(d.tubes[0].value[tube::Count], 200u);  // CA1503 and CA1703 agree
   EXPECT_EQ(d.tubes[0].value[tube::Filled], 201u);
   EXPECT_EQ(d.tubes[0].value[tube::Manual], 202u);
   EXPECT_EQ(d.tubes[0].value[tube::Full], 1u);
@@ -516,6 +521,197 @@ TEST(AuditReader, RealWorldFigures) {
   EXPECT_NE(std::find(texts.begin(), texts.end(),
                       "Product number error (PA101). Do you want to continue file loading?"),
             texts.end());
+}
+
+// A CB1 without a serial (empty, or zeros as some control boards write) keeps the
+// machine's ID101; a CB1 with one replaces it as before.
+TEST(AuditReader, OnlyARealCb1SerialReplacesTheMachineSerial) {
+  const struct {
+    std::vector<std::string> lines;
+    const char* serial;
+  } cases[] = {
+      {{"ID1*SIE90517939", "CB1*0000000000000000*0000*0.15.1"}, "SIE90517939"},
+      {{"ID1*SIE90517939", "CB1**0000*0.15.1"}, "SIE90517939"},
+      {{"ID1*SIE90517939", "CB1*0"}, "SIE90517939"},
+      {{"CB1*0000000000000000", "ID1*SIE90517939"}, "SIE90517939"},
+      {{"CB1*0000000000000000"}, ""},
+      {{"ID1*SIE90517939", "CB1*CB-4711"}, "CB-4711"},
+      {{"ID1*SIE90517939", "CB1*4711000"}, "4711000"},
+  };
+  for (const auto& c : cases) {
+    auto data = std::make_unique<AuditData>();
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(load_audit_text(audit_envelope(c.lines), prompter, *data));
+    EXPECT_STREQ(data->vm_serial, c.serial) << c.lines.back();
+  }
+}
+
+// A price list's count and value pairs each come from one record: a PA7 pair is never
+// split by a later LA1 count, and a PA7 that gives either of a pair replaces both.
+TEST(AuditReader, PriceListCountsStayWithTheirValues) {
+  struct Pair {
+    bool has_count;
+    uint32_t count;
+    bool has_value;
+    uint32_t value;
+  };
+  const struct {
+    std::vector<std::string> lines;
+    Pair res, tot;
+    uint32_t price;
+  } cases[] = {
+      // PA7 then LA1 of the same list (rhevendors.DTS): PA7's pairs stay, LA1's price wins.
+      {{"PA1*10*50", "PA7*10*DA*1*50*332*16600*330*16500", "LA1*1*10*55*0*7"},
+       {true, 330, true, 16500}, {true, 332, true, 16600}, 55},
+      // LA1 first: PA7 replaces its counts with its pairs.
+      {{"PA1*10*50", "LA1*1*10*50*9*9", "PA7*10*DA*1*50*332*16600*330*16500"},
+       {true, 330, true, 16500}, {true, 332, true, 16600}, 50},
+      // LA1 alone: counts without values.
+      {{"PA1*10*50", "LA1*1*10*50*4*8"}, {true, 4, false, 0}, {true, 8, false, 0}, 50},
+      // A PA7 that gives the resettable count alone replaces LA1's pair as a whole.
+      {{"PA1*10*50", "LA1*1*10*50*4*8", "PA7*10*DA*1*50***5"}, {true, 5, false, 0}, {true, 8, false, 0}, 50},
+      // A PA7 without counts leaves the pairs as they were.
+      {{"PA1*10*50", "PA7*10*DA*1*50*332*16600*330*16500", "PA7*10*DA*1*60"},
+       {true, 330, true, 16500}, {true, 332, true, 16600}, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    auto data = std::make_unique<AuditData>();
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(load_audit_text(audit_envelope(c.lines), prompter, *data));
+    const Counters<price::kCount>& b = data->snack[0][0].blocks[1];
+    EXPECT_EQ(b.value[price::Price], c.price);
+    const struct {
+      const Pair& want;
+      uint8_t count, value;
+    } pairs[] = {{c.res, price::ResCount, price::ResValue}, {c.tot, price::TotCount, price::TotValue}};
+    for (const auto& p : pairs) {
+      EXPECT_EQ(b.has(p.count), p.want.has_count);
+      EXPECT_EQ(b.has(p.value), p.want.has_value);
+      // An absent counter reads as 0.
+      EXPECT_EQ(b.value[p.count], p.want.has_count ? p.want.count : 0u);
+      EXPECT_EQ(b.value[p.value], p.want.has_value ? p.want.value : 0u);
+    }
+  }
+}
+
+// An empty input, or one without a single audit record, is no audit file: the load
+// fails and says why (ENODATA), whatever the user answers.
+TEST(AuditReader, AnInputWithoutAuditRecordsCannotBeRead) {
+  for (const std::string& text : {std::string(), std::string("\r\n\r\n"), std::string("HELLO*1\r\nXX9*2\r\n")}) {
+    SCOPED_TRACE(text);
+    auto data = std::make_unique<AuditData>();
+    ScriptedPrompter prompter;
+    EXPECT_FALSE(load_audit_text(text, prompter, *data));
+    const std::string path = testing::TempDir() + "no_records.DTS";
+    std::ofstream(path, std::ios::binary) << text;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    int read_error = 0;
+    EXPECT_FALSE(load_audit(fd, prompter, *data, &read_error));
+    EXPECT_EQ(read_error, ENODATA);
+    ::close(fd);
+  }
+  // A load the user ends before any record is no empty input: no read error.
+  {
+    const std::string path = testing::TempDir() + "ended.DTS";
+    std::ofstream(path, std::ios::binary) << "HELLO*1\r\nID1*4711\r\n";
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    auto data = std::make_unique<AuditData>();
+    ScriptedPrompter cancel;
+    cancel.script({Answer::Cancel});
+    int read_error = -1;
+    EXPECT_FALSE(load_audit(fd, cancel, *data, &read_error));
+    EXPECT_EQ(read_error, 0);
+    ::close(fd);
+  }
+  // One record is enough to be an audit file (asked about, but read).
+  auto data = std::make_unique<AuditData>();
+  ScriptedPrompter prompter;
+  EXPECT_TRUE(load_audit_text("VA1*5\r\n", prompter, *data));
+}
+
+// CA15 counts tube positions from 0, CA17 numbers its tubes itself (from 1 with some
+// changers): each tube is shown once, CA17's count where the two differ, and the
+// difference is in the load report.
+TEST(AuditReader, TubeCountsOfCa15AndCa17ShowEachTubeOnce) {
+  struct Tube {
+    uint32_t value, count;
+    bool shown = true;
+  };
+  const Tube kNoTube{0, 0, false};
+  const struct {
+    std::vector<std::string> lines;
+    std::vector<Tube> tubes;  // at 0, 1, ...
+    std::vector<std::string> reported;
+  } cases[] = {
+      // CA15 alone: its positions are the tubes.
+      {{"CA15*500*1*90*135*0*0"}, {{0, 90}, {0, 135}, {0, 0}, {0, 0}, kNoTube}, {}},
+      // Both from 0 and agreeing.
+      {{"CA15*500*1*90*135", "CA17*0*5*90", "CA17*1*10*135"}, {{5, 90}, {10, 135}, kNoTube}, {}},
+      // CA17 from 1 (sielaff.DTS): CA15's counts belong one up; a difference is reported.
+      {{"CA15*500*1*90*135*60*0*0*0*0*0", "CA17*1*5*91", "CA17*2*10*135", "CA17*3*20*60"},
+       {kNoTube, {5, 91}, {10, 135}, {20, 60}, kNoTube},
+       {"Tube 1: 90 coins in CA15, 91 in CA17. The count of CA17 is shown. Do you want to show this warning in the "
+        "future?"}},
+      // From 0 with a tube CA17 does not have: it stands on its own.
+      {{"CA15*500*1*90*135*7", "CA17*0*5*90", "CA17*1*10*135"}, {{5, 90}, {10, 135}, {0, 7}, kNoTube}, {}},
+      // From 0, disagreeing: CA17's count.
+      {{"CA15*500*1*90", "CA17*0*5*80"}, {{5, 80}, kNoTube}, {"Tube 0: 90 coins in CA15, 80 in CA17. The count of CA17 is "
+                                                     "shown. Do you want to show this warning in the future?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    auto data = std::make_unique<AuditData>();
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(load_audit_text(audit_envelope(c.lines), prompter, *data));
+    for (size_t t = 0; t < c.tubes.size(); ++t) {
+      const Tube& want = c.tubes[t];
+      const Counters<tube::kCount>& tube = data->tubes[t];
+      EXPECT_EQ(tube.any(), want.shown) << t;
+      EXPECT_EQ(tube.value[tube::CoinValue], want.value) << t;
+      EXPECT_EQ(tube.value[tube::Count], want.count) << t;
+    }
+    EXPECT_EQ(prompter.texts(), c.reported);
+  }
+  // sielaff.DTS: no tube 0 any more, tubes 1 to 4 with CA17's counts, three differences.
+  auto data = std::make_unique<AuditData>();
+  ScriptedPrompter prompter;
+  ASSERT_TRUE(load_audit_text(test::read_file(test::data_path("realworld/sielaff.DTS")), prompter, *data));
+  EXPECT_FALSE(data->tubes[0].any());
+  const uint32_t counts[] = {91, 135, 61, 42};
+  for (size_t t = 1; t <= 4; ++t) EXPECT_EQ(data->tubes[t].value[tube::Count], counts[t - 1]) << t;
+  const auto texts = prompter.texts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& q) { return q.starts_with("Tube "); }), 3);
+}
+
+// The real files on the points where the reader's results were wrong before, and the
+// product lines it refuses (what `mervik audit sales` counts as left out).
+TEST(AuditReader, RealWorldSerialsCountsAndLeftOutProducts) {
+  ScriptedPrompter prompter;
+  auto load = [&prompter](const char* file) {
+    auto data = std::make_unique<AuditData>();
+    prompter = ScriptedPrompter();
+    EXPECT_TRUE(load_audit_text(test::read_file(test::data_path(std::string("realworld/") + file)), prompter, *data));
+    return data;
+  };
+  auto product_lines_refused = [&prompter] {
+    const auto& asked = prompter.asked();
+    return std::count_if(asked.begin(), asked.end(), [](const Question& q) {
+      return q.message == &msg::audit::e_pa101 || q.message == &msg::audit::pa101_empty;
+    });
+  };
+  // sielaff.DTS: its CB1 carries zeros; the serial is ID101's.
+  EXPECT_STREQ(load("sielaff.DTS")->vm_serial, "SIE90517939");
+  // rhevendors.DTS: "LA1*1*10*50*0" after "PA7*10*DA*1*50*332*16600*332*16600" showed
+  // "0 (166.00)"; PA7's pairs stay.
+  auto rhevendors = load("rhevendors.DTS");
+  const Counters<price::kCount>& cell10 = rhevendors->snack[0][0].blocks[1];
+  EXPECT_EQ(cell10.value[price::ResCount], 332u);
+  EXPECT_EQ(cell10.value[price::ResValue], 16600u);
+  // Its products 1 to 9 are no cells of ours: each PA1 line is asked about, once.
+  EXPECT_EQ(product_lines_refused(), 9);
 }
 
 TEST(AuditMessages, ReaderTableIsComplete) { test::expect_complete_table(msg::audit::reader_messages); }
