@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audit/reading/audit_messages.hpp"
 #include "audit/reading/audit_reader.hpp"
 #include "audit/sales/sales_listing.hpp"
 #include "cli/cli_messages.hpp"
@@ -16,6 +17,8 @@
 #include "cli/file_prompter.hpp"
 #include "cli/input_file.hpp"
 #include "cli/output_file.hpp"
+#include "cli/question_buffer.hpp"
+#include "common/message_append.hpp"
 
 namespace mervik::cli {
 
@@ -23,13 +26,28 @@ namespace {
 
 enum class FileResult { Clean, Questions, Failed };
 
+// Counts the product lines the reader refuses (PA1 with a product number that is no
+// cell of ours, or none): their vends are not in the list.
+class SalesPrompter : public FilePrompter {
+ public:
+  using FilePrompter::FilePrompter;
+  Answer ask_continue(const Message& text, MessageArgs args) override {
+    if (&text == &msg::audit::e_pa101 || &text == &msg::audit::pa101_empty) ++refused_;
+    return FilePrompter::ask_continue(text, args);
+  }
+  unsigned product_lines_refused() const { return refused_; }
+
+ private:
+  unsigned refused_ = 0;
+};
+
 // Reads one audit file into `sales`; a file that cannot be opened or read, or that
 // --strict ends, is reported and left out.
 FileResult read_sales(const std::string& path, bool strict, AuditData& data, MachineSales& sales,
-                      const Context& context) {
+                      unsigned& left_out, const Context& context) {
   InputFile input;
   if (!input.open(path, context)) return FileResult::Failed;
-  FilePrompter prompter(stderr, path, context.language_index, strict);
+  SalesPrompter prompter(stderr, path, context.language_index, strict);
   int read_error = 0;
   const bool loaded = load_audit(input.fd(), prompter, data, &read_error);
   if (report_read_error(path, read_error, false, context)) return FileResult::Failed;
@@ -38,6 +56,16 @@ FileResult read_sales(const std::string& path, bool strict, AuditData& data, Mac
     return FileResult::Failed;
   }
   sales = machine_sales(data, context.language_index);
+  left_out = prompter.product_lines_refused();
+  if (left_out > 0) {
+    // After the file's questions, in their buffer: the vends these lines had are not listed.
+    std::string& lines = question_lines(stderr);
+    const MessageArg count[] = {MessageArg(left_out)};
+    lines += quoted_file_name(path);
+    lines += ": ";
+    append_message(lines, msg::cli_products_left_out, context.language_index, count);
+    lines += '\n';
+  }
   return prompter.questions() > 0 ? FileResult::Questions : FileResult::Clean;
 }
 
@@ -98,17 +126,27 @@ int run_audit_sales(const std::vector<std::string>& arguments, Context& context)
   if (want_csv) append_sales_csv_header(text, context.language_index);
   int status = 0;
   size_t read = 0;
+  uint64_t left_out = 0, files_left_out = 0;
   for (const std::string& file : files) {
     MachineSales sales;
-    switch (read_sales(file, strict, *data, sales, context)) {
+    unsigned file_left_out = 0;
+    switch (read_sales(file, strict, *data, sales, file_left_out, context)) {
       case FileResult::Failed: status = 2; continue;
       case FileResult::Questions: status = std::max(status, 1); break;
       case FileResult::Clean: break;
     }
+    left_out += file_left_out;
+    files_left_out += file_left_out > 0;
     // The CSV grows file by file; the table needs every row for its column widths.
     if (want_csv) append_sales_csv_rows(text, sales, context.language_index);
     else machines.push_back(std::move(sales));
     ++read;
+  }
+  flush_questions();
+  if (left_out > 0) {
+    const MessageArg totals[] = {MessageArg(left_out), MessageArg(files_left_out)};
+    std::fprintf(stderr, "%s\n",
+                 format_message(msg::cli_products_left_out_total, context.language_index, totals).c_str());
   }
   // When no file could be read there is nothing to list, and a file that was there stays.
   if (read == 0) return 2;

@@ -13,7 +13,9 @@
 #include "cli/file_name_text.hpp"
 #include "cli/file_prompter.hpp"
 #include "cli/input_file.hpp"
+#include "cli/question_buffer.hpp"
 #include "common/file_classification.hpp"
+#include "common/system_error_text.hpp"
 #include "configurator/dts/config_reader.hpp"
 
 namespace mervik::cli {
@@ -49,6 +51,7 @@ CheckResult check_file(const std::string& path, bool strict, const Context& cont
   if (!input.open(path, context)) return CheckResult::NotRead;
   FilePrompter prompter(stdout, path, context.language_index, strict);
   if (!check_content(path, input.fd(), prompter, context)) return CheckResult::NotRead;
+  flush_questions();  // the file's questions before its last line
   const std::string name = quoted_file_name(path);
   if (prompter.questions() == 0) {
     std::printf("%s: ok\n", name.c_str());
@@ -88,9 +91,15 @@ int run_check(const std::vector<std::string>& args, Context& context) {
       case CheckResult::Questions: status = std::max(status, 1); break;
       case CheckResult::NotRead: status = 2; break;
     }
-    std::fflush(stdout);  // the lines of each file before the next file's errors
+    // The lines of each file before the next file's errors. The report is the
+    // command's result: when it cannot be written, nothing was done.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      const int error = question_write_error() ? question_write_error() : errno ? errno : EIO;
+      print_error(context, msg::cli_cannot_write_stdout, {MessageArg(system_error_text(error, context.language_index))});
+      return 2;
+    }
   }
-  std::fflush(stdout);
   return status;
 }
 

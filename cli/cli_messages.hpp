@@ -6,6 +6,7 @@
 
 #include "cli/command.hpp"
 #include "cli/file_name_text.hpp"
+#include "cli/question_buffer.hpp"
 #include "common/message.hpp"
 
 namespace mervik::msg {
@@ -89,12 +90,25 @@ inline constexpr Message cli_strict_not_written{
     "\"%s\" was not written: the reader asked a question and --strict was given.",
     "\"%s\" wurde nicht geschrieben: Beim Lesen kam eine Rückfrage, und --strict ist angegeben.",
     "« %s » n'a pas été écrit\u00a0: la lecture a posé une question et --strict est indiqué."};
+// audit sales: the product lines of a file that the reader refused (their vends are
+// not in the list), after each such file (a FILE: MESSAGE line) and in total.
+inline constexpr Message cli_products_left_out{
+    "пропущено строк продуктов: %u",
+    "%u product lines left out",
+    "%u Produktzeilen ausgelassen",
+    "%u lignes de produit laissées de côté"};
+inline constexpr Message cli_products_left_out_total{
+    "Всего пропущено строк продуктов: %u (файлов: %u)",
+    "%u product lines left out in %u files",
+    "%u Produktzeilen in %u Dateien ausgelassen",
+    "%u lignes de produit laissées de côté dans %u fichiers"};
 
 inline constexpr const Message* cli_messages[] = {
     &cli_unknown_command, &cli_option_needs_value, &cli_bad_language, &cli_bad_option,
     &cli_wrong_arguments, &cli_cannot_open,        &cli_cannot_write, &cli_load_ended,
     &cli_input_not_regular, &cli_cannot_read, &cli_cannot_read_nothing_written, &cli_cannot_write_stdout,
-    &cli_output_not_regular, &cli_output_read_only, &cli_strict_not_written,
+    &cli_output_not_regular, &cli_output_read_only, &cli_strict_not_written, &cli_products_left_out,
+    &cli_products_left_out_total,
 };
 
 }  // namespace mervik::msg
@@ -102,7 +116,9 @@ inline constexpr const Message* cli_messages[] = {
 namespace mervik::cli {
 
 // "mervik: <message>" on standard error, in the context's language.
+// The questions kept so far come first.
 inline void print_error(const Context& context, const Message& m, std::initializer_list<MessageArg> args) {
+  flush_questions();
   std::vector<MessageArg> list(args);
   std::fprintf(stderr, "mervik: %s\n", format_message(m, context.language_index, list).c_str());
 }

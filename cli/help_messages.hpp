@@ -55,17 +55,23 @@ inline constexpr Message cli_help_questions{
     "problèmes sont listés. Le séparateur est le même dans toutes les langues."};
 inline constexpr Message cli_help_outputs{
     "OUT записывается через скрытый временный файл, который заменяет его только готовым; при сбое прежний файл "
-    "остаётся. «-» вместо OUT — запись в стандартный вывод. Имена файлов с необычными символами (перевод строки, "
+    "остаётся. OUT с другими именами (жёсткими ссылками) заменяется только под этим именем: остальные имена "
+    "сохраняют прежнее содержимое. «-» вместо OUT — запись в стандартный вывод; всё после «--» — имена файлов. Имена файлов с необычными символами (перевод строки, "
     "кавычка, байты не в UTF-8) выводятся экранированными и в двойных кавычках.",
     "OUT is written through a hidden temporary file that replaces it only when complete; a failure leaves the "
-    "file that was there. \"-\" as OUT writes to standard output. File names with odd characters (newline, quote, "
+    "file that was there. An OUT with other names (hard links) is replaced under this name only: the other names "
+    "keep the old content. \"-\" as OUT writes to standard output; everything after \"--\" is a file name. File names with odd characters (newline, quote, "
     "bytes that are no UTF-8) are printed escaped and in double quotes.",
     "OUT wird über eine versteckte temporäre Datei geschrieben, die es erst ersetzt, wenn sie vollständig ist; "
-    "bei einem Fehler bleibt die bisherige Datei erhalten. „-“ als OUT schreibt auf die Standardausgabe. "
+    "bei einem Fehler bleibt die bisherige Datei erhalten. Ein OUT mit weiteren Namen (harten Links) wird nur "
+    "unter diesem Namen ersetzt: Die anderen Namen behalten den alten Inhalt. „-“ als OUT schreibt auf die "
+    "Standardausgabe; alles nach „--“ ist ein Dateiname. "
     "Dateinamen mit ungewöhnlichen Zeichen (Zeilenumbruch, Anführungszeichen, Bytes, die kein UTF-8 sind) werden "
     "maskiert und in doppelten Anführungszeichen ausgegeben.",
     "OUT est écrit au moyen d'un fichier temporaire caché qui ne le remplace qu'une fois complet\u00a0; en cas "
-    "d'échec, le fichier existant reste. «\u00a0-\u00a0» comme OUT écrit sur la sortie standard. Les noms de "
+    "d'échec, le fichier existant reste. Un OUT qui a d'autres noms (liens physiques) n'est remplacé que sous ce "
+    "nom\u00a0: les autres noms gardent l'ancien contenu. «\u00a0-\u00a0» comme OUT écrit sur la sortie standard\u00a0; "
+    "tout ce qui suit «\u00a0--\u00a0» est un nom de fichier. Les noms de "
     "fichier aux caractères inhabituels (saut de ligne, guillemet, octets hors UTF-8) sont écrits échappés et "
     "entre guillemets doubles."};
 

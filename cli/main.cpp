@@ -6,12 +6,14 @@
 #include "cli/cli_messages.hpp"
 #include "cli/command.hpp"
 #include "cli/help.hpp"
+#include "cli/question_buffer.hpp"
 #include "common/language.hpp"
 
 namespace mervik::cli {
 
 bool take_language_option(std::vector<std::string>& args, Context& context) {
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") break;  // everything after it is a file name
     std::string value;
     size_t remove = 0;
     if (args[i] == "--lang") {
@@ -103,5 +105,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const std::vector<std::string> rest(args.begin() + static_cast<long>(words), args.end());
-  return command->run(rest, context);
+  const int status = command->run(rest, context);
+  flush_questions();
+  return status;
 }

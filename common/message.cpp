@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/display_charset.hpp"
+#include "common/message_append.hpp"
 
 namespace mervik {
 
@@ -36,8 +37,7 @@ std::string_view message_text(const Message& m, uint8_t language_index) {
   return m.text[kRussian];
 }
 
-std::string format_text(std::string_view format, MessageArgs args) {
-  std::string out;
+void append_formatted(std::string& out, std::string_view format, MessageArgs args) {
   size_t next_arg = 0;
   for (size_t i = 0; i < format.size(); ++i) {
     char c = format[i];
@@ -56,19 +56,27 @@ std::string format_text(std::string_view format, MessageArgs args) {
       zero = true;
       ++j;
     }
-    int width = 0;
-    while (j < format.size() && format[j] >= '0' && format[j] <= '9') width = width * 10 + (format[j++] - '0');
+    size_t width = 0;
+    while (j < format.size() && format[j] >= '0' && format[j] <= '9') width = width * 10 + static_cast<size_t>(format[j++] - '0');
     if (j >= format.size()) {
       out.append(format.substr(i));
       break;
     }
     char conv = format[j];
     const MessageArg* arg = next_arg < args.size() ? &args[next_arg] : nullptr;
-    std::string piece;
+    // The piece is a view of the argument's text or of `buf`: nothing is allocated.
+    std::string_view piece;
+    char buf[32];
+    auto number_text = [&](const char* form, auto n) {
+      const int len = std::snprintf(buf, sizeof buf, form, n);
+      piece = std::string_view(buf, len > 0 ? static_cast<size_t>(len) : 0);
+    };
     switch (conv) {
       case 's':
       case 'S':
-        if (arg) piece = arg->kind == MessageArg::Kind::Text ? arg->text : std::to_string(arg->number);
+        if (!arg) break;
+        if (arg->kind == MessageArg::Kind::Text) piece = arg->text;
+        else number_text("%lld", static_cast<long long>(arg->number));
         break;
       case 'u':
       case 'd':
@@ -76,19 +84,14 @@ std::string format_text(std::string_view format, MessageArgs args) {
       case 'x':
       case 'X': {
         if (!arg) break;
-        int64_t n = arg->number;
         if (arg->kind == MessageArg::Kind::Text) {
           piece = arg->text;
           break;
         }
-        char buf[32];
-        if (conv == 'x' || conv == 'X')
-          std::snprintf(buf, sizeof buf, conv == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(n));
-        else if (conv == 'u')
-          std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(static_cast<uint64_t>(n) & 0xFFFFFFFFFFFFFFFFull));
-        else
-          std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-        piece = buf;
+        const int64_t n = arg->number;
+        if (conv == 'x' || conv == 'X') number_text(conv == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(n));
+        else if (conv == 'u') number_text("%llu", static_cast<unsigned long long>(n));
+        else number_text("%lld", static_cast<long long>(n));
         break;
       }
       default:
@@ -98,15 +101,29 @@ std::string format_text(std::string_view format, MessageArgs args) {
         continue;
     }
     ++next_arg;
-    if (static_cast<int>(piece.size()) < width) {
-      size_t pad = static_cast<size_t>(width) - piece.size();
-      if (zero && !piece.empty() && piece[0] == '-') piece.insert(1, pad, '0');
-      else piece.insert(0, pad, zero ? '0' : ' ');
+    if (piece.size() < width) {
+      const size_t pad = width - piece.size();
+      if (zero && !piece.empty() && piece[0] == '-') {
+        out += '-';
+        out.append(pad, '0');
+        piece.remove_prefix(1);
+      } else {
+        out.append(pad, zero ? '0' : ' ');
+      }
     }
     out += piece;
     i = j;
   }
+}
+
+std::string format_text(std::string_view format, MessageArgs args) {
+  std::string out;
+  append_formatted(out, format, args);
   return out;
+}
+
+void append_message(std::string& out, const Message& m, uint8_t language_index, MessageArgs args) {
+  append_formatted(out, message_text(m, language_index), args);
 }
 
 std::string format_message(const Message& m, uint8_t language_index, MessageArgs args) {

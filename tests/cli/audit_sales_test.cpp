@@ -122,6 +122,46 @@ TEST_F(AuditSalesCommand, CsvGoesThroughTheSafeSave) {
   EXPECT_TRUE(leftovers.empty());
 }
 
+// An empty file, or one without audit records, cannot be read: it is reported, and a
+// CSV that was there stays.
+TEST_F(AuditSalesCommand, AnInputWithoutAuditRecordsIsNotRead) {
+  const std::string out = (dir_ / "sales.csv").string();
+  const std::string empty = (dir_ / "EMPTY.DTS").string(), other = (dir_ / "OTHER.DTS").string();
+  std::ofstream(empty).flush();
+  std::ofstream(other) << "HELLO*1\r\n";
+  for (const std::string& input : {empty, other}) {
+    std::ofstream(out) << "old";
+    const Outcome r = run({"audit", "sales", "--lang", "en", "--csv", out, input});
+    EXPECT_EQ(r.status, 2) << input;
+    EXPECT_EQ(test::read_file(out), "old") << input;
+    EXPECT_NE(r.err.find("Cannot read the file \"" + input + "\": No data available."), std::string::npos) << r.err;
+  }
+}
+
+// Product lines the reader refuses are not in the list: each file says how many, and
+// the end gives the totals. The status stays that of the questions.
+TEST_F(AuditSalesCommand, ProductLinesLeftOutAreCounted) {
+  const std::string a = file("A.DTS", {"ID1*A-1", "PA1*1*0*ONE", "PA2*5*250", "PA1*2*0*TWO", "PA1*10*0*TEA"});
+  const std::string b = file("B.DTS", {"ID1*B-1", "PA1*10*0*TEA"});
+  const std::string c = file("C.DTS", {"ID1*C-1", "PA1*9*0*NINE"});
+  const Outcome r = run({"audit", "sales", "--lang", "en", a, b, c});
+  EXPECT_EQ(r.status, 1);
+  const std::string err = r.err;
+  const size_t a_line = err.find(a + ": 2 product lines left out\n");
+  const size_t c_line = err.find(c + ": 1 product lines left out\n");
+  ASSERT_NE(a_line, std::string::npos) << err;
+  ASSERT_NE(c_line, std::string::npos) << err;
+  EXPECT_EQ(err.find(b + ": "), std::string::npos) << err;
+  // After the file's own questions, and before the next file's.
+  EXPECT_LT(err.rfind(a + ": Product number error"), a_line);
+  EXPECT_LT(a_line, err.find(c + ": Product number error"));
+  EXPECT_TRUE(err.ends_with("3 product lines left out in 2 files\n")) << err;
+  EXPECT_EQ(lines_with(r.out, "A-1"), 1u);
+  // In the user's language.
+  const Outcome ru = run({"audit", "sales", "--lang", "ru", a});
+  EXPECT_NE(ru.err.find(a + ": пропущено строк продуктов: 2\n"), std::string::npos) << ru.err;  // FILE: MESSAGE
+}
+
 // --- The CSV in a real spreadsheet program ------------------------------------------
 
 using Sheet = std::vector<std::vector<std::string>>;

@@ -44,6 +44,8 @@ struct Outcome {
 struct RunOptions {
   std::map<std::string, std::string> env;  // added to the environment
   rlim_t size_limit = RLIM_INFINITY;
+  std::string stdout_path;  // standard output goes there instead of a file the test reads
+  std::string folder;       // the folder the command runs in
 };
 
 class FileSafety : public ::testing::Test {
@@ -75,8 +77,10 @@ class FileSafety : public ::testing::Test {
     pid_t pid = fork();
     if (pid == 0) {
       close(err_pipe[0]);
-      if (!std::freopen(limited ? "/dev/null" : out.c_str(), "w", stdout) || dup2(err_pipe[1], 2) < 0) _exit(126);
+      const std::string to = !options.stdout_path.empty() ? options.stdout_path : limited ? "/dev/null" : out;
+      if (!std::freopen(to.c_str(), "w", stdout) || dup2(err_pipe[1], 2) < 0) _exit(126);
       close(err_pipe[1]);
+      if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(126);
       setenv("LC_ALL", "C", 1);  // English messages whatever the caller's locale
       for (const auto& [name, value] : options.env) setenv(name.c_str(), value.c_str(), 1);
       if (limited) {
@@ -102,7 +106,7 @@ class FileSafety : public ::testing::Test {
     waitpid(pid, &status, 0);
     if (WIFEXITED(status)) r.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
-    if (!limited) r.out = test::read_file(out);
+    if (!limited && options.stdout_path.empty()) r.out = test::read_file(out);
     return r;
   }
 
@@ -175,8 +179,9 @@ TEST_F(FileSafety, ExitStatusIsOneConventionForEveryCommand) {
       {{"config", "new", "--empty", out}, 0, ""},
       {{"config", "new", "--empty", path("no/folder.DTS")}, 2, "Cannot write the file"},
       {{"audit", "export", audit, out}, 0, ""},
-      {{"audit", "export", empty, out}, 1, empty + ": DXE record is absent"},
-      {{"audit", "export", garbage, out}, 1, garbage + ": No * symbol"},
+      // Nothing an audit file holds: no input to export, as a file that cannot be read.
+      {{"audit", "export", empty, out}, 2, "Cannot read the file \"" + empty + "\": No data available. Nothing was"},
+      {{"audit", "export", garbage, out}, 2, garbage + ": No * symbol"},
       {{"audit", "export", good, out}, 1, good + ": Identifiyer \"MC5\" is not supported"},
       {{"audit", "export", missing, out}, 2, "Cannot open the file \"" + missing + "\""},
       {{"audit", "export", audit, path("no/folder.xml")}, 2, "Cannot write the file"},
@@ -474,6 +479,48 @@ TEST_F(FileSafety, OddFileNamesStayUnambiguous) {
                    "loading?\n\"" + folder + "x: ok.DTS\": ok\n\"" + folder + "caf\\xE9.DTS\": ok\n");
   Outcome missing = run({"config", "rewrite", path("no\"such"), path("out.DTS")});
   EXPECT_TRUE(contains(missing.err, "Cannot open the file \"" + folder + "no\\\"such\": No such file")) << missing.err;
+}
+
+// A report that cannot be written is no report: every command that prints one says so
+// and exits 2, check included.
+TEST_F(FileSafety, AFullStandardOutputFailsEveryCommand) {
+  const std::string config = put("C.DTS", configuration());
+  const std::string audit = put("A.DTS", audit_file());
+  const std::string asks = put("Q.DTS", audit_envelope({"ID1*4711", "XX1*1"}));
+  const std::vector<std::string> commands[] = {
+      {"check", audit},          {"check", config},           {"check", asks},
+      {"check", audit, config},  {"audit", "show", audit},    {"audit", "show", "--json", audit},
+      {"audit", "sales", audit}, {"audit", "sales", "--csv", "-", audit},
+      {"config", "show", config},
+  };
+  RunOptions full;
+  full.stdout_path = "/dev/full";
+  for (const auto& args : commands) {
+    const Outcome r = run(args, full);
+    EXPECT_EQ(r.status, 2) << args[0] << " " << args[1] << "\n" << r.err;
+    EXPECT_TRUE(contains(r.err, "Cannot write to standard output: No space left on device.")) << r.err;
+  }
+}
+
+// Everything after "--" is a file name, "--help" and "-h" included.
+TEST_F(FileSafety, EverythingAfterTwoDashesIsAFileName) {
+  const std::string config = put("C.DTS", configuration());
+  Outcome r = run({"check", "--", "--help"});
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_TRUE(contains(r.err, "Cannot open the file \"--help\"")) << r.err;
+  EXPECT_FALSE(contains(r.out, "Usage:")) << r.out;
+  r = run({"check", "--", "--lang"});
+  EXPECT_TRUE(contains(r.err, "Cannot open the file \"--lang\"")) << r.err;
+  r = run({"check", "--", "--version"});
+  EXPECT_TRUE(contains(r.err, "Cannot open the file \"--version\"")) << r.err;
+  // The output named "-h" is written, in the folder the command runs in.
+  RunOptions in_io;
+  in_io.folder = (dir / "io").string();
+  r = run({"config", "rewrite", "--", "C.DTS", "-h"}, in_io);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(test::read_file(path("-h")).substr(0, 4), "DXS*");
+  // Before "--" the options still count.
+  EXPECT_EQ(run({"check", "--help", "--"}).status, 0);
 }
 
 TEST_F(FileSafety, HelpStatesTheExitStatus) {
