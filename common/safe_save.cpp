@@ -1,3 +1,9 @@
+// The temporary file: where the file system allows it (O_TMPFILE) it has no name until
+// it is complete and gets a hidden one only for the rename, so no signal, SIGKILL
+// included, leaves one behind; elsewhere it is a hidden ".NAME.XXXXXX" from the start,
+// removed on every failure and by every signal that ends the program and can be caught.
+// A file with several names (hard links) is replaced under the name saved to only: its
+// other names keep the old content, as with every editor that saves safely.
 #include "common/safe_save.hpp"
 
 #include <fcntl.h>
@@ -8,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -21,7 +28,11 @@ namespace {
 char g_temp_path[PATH_MAX];
 volatile sig_atomic_t g_temp_exists = 0;
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default is to end the program, but SIGKILL and SIGSTOP, which
+// cannot be caught (the unnamed temporary below covers SIGKILL), and the ones that a
+// fault raises (SIGSEGV ...), whose handler would run in a broken program.
+constexpr int kEndingSignals[] = {SIGINT,  SIGTERM,   SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGPOLL};
 struct sigaction g_previous[std::size(kEndingSignals)];
 
 extern "C" void remove_temporary_and_end(int signal_number) {
@@ -146,6 +157,41 @@ bool may_not_write(const std::string& target, const struct stat& st) {
   return faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
+// An unnamed regular file in `folder` (O_TMPFILE), or -1 where the file system or the
+// system cannot make one or name it later (no /proc to name it through).
+int open_unnamed(const std::string& folder) {
+#ifdef O_TMPFILE
+  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  char self[64];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  if (access(self, F_OK) == 0) return fd;
+  close(fd);
+#else
+  (void)folder;
+#endif
+  return -1;
+}
+
+// Gives the unnamed file a hidden name made from `pattern` ("...XXXXXX") in
+// g_temp_path; 0, or the errno of the failure. The caller holds the signals back.
+int name_unnamed(int fd, const std::string& pattern) {
+  char self[64];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::memcpy(g_temp_path, pattern.c_str(), pattern.size() + 1);
+    char* x = g_temp_path + pattern.size() - 6;
+    for (int i = 0; i < 6; ++i) x[i] = kLetters[arc4random_uniform(sizeof kLetters - 1)];
+    if (linkat(AT_FDCWD, self, AT_FDCWD, g_temp_path, AT_SYMLINK_FOLLOW) == 0) {
+      g_temp_exists = 1;
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
 }  // namespace
 
 bool identity_of(int fd, FileIdentity& identity) {
@@ -170,15 +216,17 @@ SaveResult save_file(const std::string& path, const ContentWriter& write, std::s
   if (pattern.size() >= sizeof g_temp_path) return {SaveOutcome::CannotCreate, ENAMETOOLONG};
 
   SignalGuard guard;
-  int fd;
-  {
+  // Where the file system allows it the temporary file has no name until it is
+  // complete, so that nothing, SIGKILL or a power cut included, leaves one behind.
+  int fd = open_unnamed(folder_of(target));
+  const bool unnamed = fd >= 0;
+  if (!unnamed) {
     SignalBlock block;
     std::memcpy(g_temp_path, pattern.c_str(), pattern.size() + 1);
     fd = mkostemp(g_temp_path, O_CLOEXEC);
     if (fd < 0) return {SaveOutcome::CannotCreate, errno};
     g_temp_exists = 1;
   }
-  const std::string temp = g_temp_path;
 
   // Permissions and owner of the old file, where the medium keeps them; a medium
   // without them (a FAT stick) refuses, which does no harm.
@@ -189,11 +237,14 @@ SaveResult save_file(const std::string& path, const ContentWriter& write, std::s
 
   int error = write(fd);
   if (error == 0 && fsync(fd) != 0 && !sync_unsupported(errno)) error = errno;
-  if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   {
+    // The complete unnamed file gets its hidden name only now, for the moment of the
+    // rename; the signals that would find the name are held back meanwhile.
     SignalBlock block;
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) unlink(temp.c_str());
+    if (error == 0 && unnamed) error = name_unnamed(fd, pattern);
+    if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+    if (error == 0 && rename(g_temp_path, target.c_str()) != 0) error = errno;
+    if (error != 0 && g_temp_exists) unlink(g_temp_path);
     g_temp_exists = 0;
   }
   if (error != 0) return {SaveOutcome::WriteFailed, error};

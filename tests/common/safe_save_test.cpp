@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/common/test_support.hpp"
 #include "tests/support/file_faults.hpp"
@@ -192,10 +194,15 @@ TEST_F(SafeSave, TheTemporaryNameFitsBesideAnyName) {
                   return writes("new")(fd);
                 }).ok())
         << length;
-    ASSERT_EQ(during.size(), 2u);
-    const std::string& temp = during[0] == name ? during[1] : during[0];
-    EXPECT_EQ(temp[0], '.') << temp;
-    EXPECT_LE(temp.size(), 40u) << temp;
+    // The temporary file has no name while it is written, where the file system
+    // allows it; elsewhere a short hidden one. Either way the save succeeds beside a
+    // name of any length, and only the target is left.
+    ASSERT_LE(during.size(), 2u);
+    if (during.size() == 2) {
+      const std::string& temp = during[0] == name ? during[1] : during[0];
+      EXPECT_EQ(temp[0], '.') << temp;
+      EXPECT_LE(temp.size(), 40u) << temp;
+    }
     EXPECT_EQ(test::read_file(p), "new");
     EXPECT_EQ(test::folder_names(dir), std::vector<std::string>{name});
     fs::remove(p);
@@ -234,27 +241,46 @@ TEST_F(SafeSave, ASizeLimitAtEveryPositionIsAnOrdinaryError) {
   EXPECT_EQ(test::read_file(p), content);
 }
 
-// SIGINT, SIGTERM or SIGHUP in the middle of a save end the program as they would
-// have, after the temporary file is gone; the old file stays.
-TEST_F(SafeSave, AnEndingSignalRemovesTheTemporaryFile) {
+// Whether this folder's file system makes unnamed files (O_TMPFILE).
+bool makes_unnamed_files(const fs::path& dir) {
+  const int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+// A signal that ends the program in the middle of a save ends it as it would have, and
+// leaves the old file and no temporary one: the catchable ones remove it, and where the
+// file system makes unnamed files there is none to leave, even after SIGKILL.
+TEST_F(SafeSave, AnEndingSignalLeavesNoTemporaryFile) {
   const std::string p = put("C0000002.DTS", "old");
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-    pid_t child = fork();
-    if (child == 0) {
-      signal(signal_number, SIG_DFL);
-      save_file(p, [&](int fd) {
-        [[maybe_unused]] ssize_t n = ::write(fd, "part", 4);
-        raise(signal_number);
-        return 0;
-      });
-      _exit(0);  // not reached: the signal ends the child
+  const bool unnamed = makes_unnamed_files(dir);
+  std::vector<int> signals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE};
+  if (unnamed) signals.push_back(SIGKILL);
+  for (int signal_number : signals) {
+    for (bool while_writing : {true, false}) {
+      pid_t child = fork();
+      if (child == 0) {
+        const struct rlimit no_core {0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);  // SIGQUIT would leave a core file
+        signal(signal_number, SIG_DFL);
+        save_file(p, [&](int fd) {
+          [[maybe_unused]] ssize_t n = ::write(fd, "part", 4);
+          if (while_writing) raise(signal_number);
+          return 0;
+        });
+        raise(signal_number);  // after a save, the program's own handling is back
+        _exit(0);              // not reached: the signal ends the child
+      }
+      int status = 0;
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << strsignal(signal_number);
+      EXPECT_EQ(test::read_file(p), while_writing ? "old" : "part") << strsignal(signal_number);
+      EXPECT_EQ(test::folder_names(dir), std::vector<std::string>{"C0000002.DTS"}) << strsignal(signal_number);
+      std::ofstream(p) << "old";
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number;
-    EXPECT_EQ(test::read_file(p), "old");
-    EXPECT_EQ(test::folder_names(dir), std::vector<std::string>{"C0000002.DTS"}) << signal_number;
   }
+  if (!unnamed) GTEST_SKIP() << "this file system makes no unnamed files: SIGKILL was not tried";
 }
 
 // After the save the program's own handling of the signals is back.
