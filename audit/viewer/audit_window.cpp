@@ -151,8 +151,8 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
     fd = -1;
   }
   if (fd < 0) {
-    if (interactive)
-      dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::cannot_open), BoxIcon::Error);
+    // Also for the file given on the command line: empty pages alone would not say why.
+    dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::cannot_open), BoxIcon::Error);
     return false;
   }
   // Read into a fresh record: a load that the user ends keeps the shown file intact.

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "audit/reading/printable_text.hpp"
 #include "audit/viewer/viewer_messages.hpp"
 
 namespace mervik {
@@ -32,13 +34,15 @@ constexpr int kMargin = 8;
 constexpr int kRowHeight = 30;     // two bars and the gap of one product
 constexpr int kChartFrame = 140;  // title, legend and the value axis
 
-// The products on the axis: their names (the cell of an unnamed one); a name that
-// several products share gets its page and cell, as the axis needs each label once.
+// The products on the axis as "cell – name" (the cell alone for an unnamed one), so
+// that two cells with one name are told apart; a label that several products share
+// (one cell in two sections) gets its section, as the axis needs each label once.
 QStringList product_labels(const MachineSales& sales, uint8_t lang) {
   QStringList labels;
   for (const ProductSales& p : sales.products) {
-    QString name = QString::fromStdString(p.name).trimmed();
-    labels << (name.isEmpty() ? QString::fromStdString(p.product) : name);
+    const QString cell = QString::fromStdString(p.product);
+    const QString name = QString::fromStdString(printable_text(p.name)).trimmed();
+    labels << (name.isEmpty() ? cell : cell + QString::fromUtf8(" \u2013 ") + name);
   }
   for (qsizetype i = 0; i < labels.size(); ++i)
     if (labels.count(labels[i]) > 1) {
@@ -46,8 +50,7 @@ QStringList product_labels(const MachineSales& sales, uint8_t lang) {
       for (qsizetype k = i; k < labels.size(); ++k)
         if (labels[k] == label) {
           const ProductSales& p = sales.products[static_cast<size_t>(k)];
-          labels[k] = label + " (" + tr_text(audit_page_title(p.section), lang) + ", " +
-                      QString::fromStdString(p.product) + ")";
+          labels[k] = label + " (" + tr_text(audit_page_title(p.section), lang) + ")";
         }
     }
   return labels;
@@ -85,12 +88,10 @@ SalesPage::SalesPage(const AuditData& data, uint8_t lang, QWidget* parent)
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->addSeries(series);
-  series->setLabelsVisible(true);
-  series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-  series->setLabelsFormat("@value");
-  series->setLabelsPrecision(12);  // money as the pages show it, not rounded to six digits
-  since_reset_->setLabelColor(Qt::black);
-  total_->setLabelColor(Qt::black);
+  // The bars' own labels would show a number as Qt writes it (475.5, and nothing for a
+  // bar of 0): each bar gets the text of the product page instead (place_labels).
+  series->setLabelsVisible(false);
+  connect(chart, &QChart::plotAreaChanged, this, [this] { place_labels(); });
   products_axis_ = new QBarCategoryAxis;
   // A horizontal bar chart draws its first category at the bottom: the products go in
   // last first, so that the list reads from the top as on the product pages.
@@ -161,6 +162,48 @@ void SalesPage::show_measure() {
   const QString title = tr_text(value ? m::sales_title_value : m::sales_title_count, language_index_);
   view_->chart()->setTitle(title);
   view_->setAccessibleName(title);
+
+  // One text per bar: the count, or the amount in the file's money format as on the
+  // product page; an absent counter shows as 0, as its bar does.
+  for (QGraphicsSimpleTextItem* label : labels_) delete label;
+  labels_.clear();
+  label_texts_.clear();
+  for (auto p = sales_.products.rbegin(); p != sales_.products.rend(); ++p)
+    for (bool is_total : {false, true}) {
+      const std::optional<uint32_t> count = is_total ? p->tot_count : p->res_count;
+      const std::optional<uint32_t> amount = is_total ? p->tot_value : p->res_value;
+      QString text = value ? QString::fromStdString(sales_.money(amount.value_or(0)))
+                           : QString::number(count.value_or(0));
+      label_texts_ << text;
+      auto* label = new QGraphicsSimpleTextItem(text, view_->chart());
+      label->setBrush(Qt::black);
+      labels_.push_back(label);
+    }
+  place_labels();
+}
+
+// Each text just right of its bar's end, in the middle of the bar: the two sets share a
+// category's band (half of it), the first set below the second.
+void SalesPage::place_labels() {
+  QChart* chart = view_->chart();
+  auto* series = static_cast<QAbstractBarSeries*>(chart->series().front());
+  const double band = series->barWidth() / 2;
+  for (size_t i = 0; i < labels_.size(); ++i) {
+    const int category = static_cast<int>(i / 2);
+    const int set = static_cast<int>(i % 2);
+    const QBarSet* bars = set == 0 ? since_reset_ : total_;
+    const double centre = category - series->barWidth() / 2 + band * (set + 0.5);
+    const QPointF end = chart->mapToPosition(QPointF(bars->at(category), centre), series);
+    const QRectF box = labels_[i]->boundingRect();
+    labels_[i]->setPos(end.x() + 4, end.y() - box.height() / 2);
+  }
+}
+
+QStringList SalesPage::value_labels() const {
+  // Kept bottom-up as the chart draws them; given top-down, product by product.
+  QStringList top_down;
+  for (qsizetype i = label_texts_.size() - 2; i >= 0; i -= 2) top_down << label_texts_[i] << label_texts_[i + 1];
+  return top_down;
 }
 
 QByteArray SalesPage::picture_png() const {

@@ -2,6 +2,7 @@
 // The "Sales" page: the paid vends of every product of the open file as a bar chart,
 // since the last reset and in total, by number or by value, saved as a PNG picture
 // on request. The numbers are those of the product pages.
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -15,6 +16,7 @@ class QChartView;
 class QBarSet;
 class QBarCategoryAxis;
 class QValueAxis;
+class QGraphicsSimpleTextItem;
 
 namespace mervik {
 
@@ -39,9 +41,12 @@ class SalesPage : public QWidget {
   QStringList categories() const;
   std::vector<double> since_reset_bars() const;
   std::vector<double> total_bars() const;
+  // The texts beside the bars, top to bottom, each product's "since reset" then "total".
+  QStringList value_labels() const;
 
  private:
   void show_measure();
+  void place_labels();
 
   MachineSales sales_;
   uint8_t language_index_;
@@ -54,6 +59,8 @@ class SalesPage : public QWidget {
   QBarCategoryAxis* products_axis_;
   QValueAxis* values_axis_;
   std::function<void()> save_handler_;
+  std::vector<QGraphicsSimpleTextItem*> labels_;  // owned by the chart, bottom to top
+  QStringList label_texts_;
 };
 
 }  // namespace mervik

@@ -58,11 +58,14 @@ class SalesPageTest : public ::testing::Test {
 };
 
 // The page's "3 (0.04) / 5 (0.10)" as numbers: count or value, since reset or total.
-double page_number(const std::string& cell, bool value, bool total) {
+std::string page_text(const std::string& cell, bool value, bool total) {
   const size_t split = cell.find(" / ");
   const std::string part = total ? cell.substr(split + 3) : cell.substr(0, split);
   const size_t open = part.find(" (");
-  const std::string text = value ? part.substr(open + 2, part.size() - open - 3) : part.substr(0, open);
+  return value ? part.substr(open + 2, part.size() - open - 3) : part.substr(0, open);
+}
+double page_number(const std::string& cell, bool value, bool total) {
+  const std::string text = page_text(cell, value, total);
   return text == "-" ? 0 : std::stod(text);
 }
 
@@ -77,10 +80,11 @@ TEST_F(SalesPageTest, BarsAreTheProductPagesNumbersByCountAndByValue) {
     if (is_product_page(p))
       for (const auto& row : products_list(w->data(), p, {true, true}, kEnglish).rows) {
         paid.push_back(row[4]);
-        names << QString::fromStdString(row[1]).trimmed();
+        const QString name = QString::fromStdString(row[1]).trimmed();
+        names << QString::fromStdString(row[0]) + (name.isEmpty() ? "" : QString::fromUtf8(" \u2013 ") + name);
       }
   ASSERT_GE(paid.size(), 5u);
-  EXPECT_EQ(sales->categories(), names);
+  EXPECT_EQ(sales->categories(), names);  // "cell – name": two cells of one name stay apart
 
   for (bool value : {false, true}) {
     SCOPED_TRACE(value ? "value" : "count");
@@ -88,9 +92,18 @@ TEST_F(SalesPageTest, BarsAreTheProductPagesNumbersByCountAndByValue) {
     const std::vector<double> res = sales->since_reset_bars(), tot = sales->total_bars();
     ASSERT_EQ(res.size(), paid.size());
     ASSERT_EQ(tot.size(), paid.size());
+    // Every bar, a bar of 0 included, is labelled with the page's text: money in the
+    // file's format ("475.50", not "475.5"), an absent one as 0.
+    const QStringList labels = sales->value_labels();
+    ASSERT_EQ(labels.size(), static_cast<qsizetype>(2 * paid.size()));
     for (size_t i = 0; i < paid.size(); ++i) {
       EXPECT_DOUBLE_EQ(res[i], page_number(paid[i], value, false)) << paid[i];
       EXPECT_DOUBLE_EQ(tot[i], page_number(paid[i], value, true)) << paid[i];
+      for (bool total : {false, true}) {
+        std::string text = page_text(paid[i], value, total);
+        if (text == "-") text = value ? "0.00" : "0";
+        EXPECT_EQ(labels[static_cast<qsizetype>(2 * i + total)].toStdString(), text) << paid[i];
+      }
     }
     EXPECT_EQ(sales->chart_view()->chart()->title(), value ? "Value of paid vends per product" : "Paid vends per product");
   }

@@ -223,8 +223,36 @@ TEST_F(ViewerWindow, CommandLineLoadShowsNoSuccessMessage) {
   ASSERT_TRUE(w->load_file(file, false));
   EXPECT_TRUE(dialogs_.shown.empty());
   EXPECT_EQ(w->windowTitle(), "Mervik VM audit (file CMDLINE.DTS)");
+}
+
+// A file on the command line that cannot be shown says why, as Open does: empty pages
+// alone would leave the user guessing.
+TEST_F(ViewerWindow, CommandLineFileThatCannotBeShownSaysWhy) {
+  auto w = start();
+  QString fifo = files_.filePath("PIPE.DTS");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString empty = test::write_file(files_, "EMPTY.DTS", "");
+  const struct {
+    QString path;
+    QString text;
+  } cases[] = {
+      {files_.filePath("NONE.DTS"), "Cannot open file"},
+      {files_.path(), "Cannot open file"},
+      {fifo, "Cannot open file"},
+      {empty, "Cannot read the file \"" + empty + "\": No data available. The file was not opened."},
+  };
+  for (const auto& c : cases) {
+    dialogs_.shown.clear();
+    EXPECT_FALSE(w->load_file(c.path, false)) << c.path.toStdString();
+    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.path.toStdString();
+    EXPECT_EQ(dialogs_.shown[0].text, c.text);
+    EXPECT_EQ(dialogs_.shown[0].icon, BoxIcon::Error);
+  }
+  w->set_language(kLangRussian);
+  dialogs_.shown.clear();
   EXPECT_FALSE(w->load_file(files_.filePath("NONE.DTS"), false));
-  EXPECT_TRUE(dialogs_.shown.empty());  // a missing file is not reported from the command line
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].text, "Не удаётся открыть файл");
 }
 
 TEST_F(ViewerWindow, AnEndedLoadKeepsTheShownFile) {
@@ -484,7 +512,7 @@ TEST_F(ViewerWindow, TheProgramShowsTheFileGivenOnItsCommandLine) {
           missing = files_.filePath("missing.png");
   ASSERT_EQ(run(file, loaded), 0);
   ASSERT_EQ(run("", empty), 0);
-  ASSERT_EQ(run(files_.filePath("NOSUCH.DTS"), missing), 0);  // nothing shown, nothing asked
+  ASSERT_EQ(run(files_.filePath("NOSUCH.DTS"), missing), 0);  // without data; the box goes to standard error
   QImage with_file(loaded), without(empty), not_found(missing);
   ASSERT_FALSE(with_file.isNull());
   EXPECT_EQ(with_file.size(), QSize(1200, 700));
