@@ -6,13 +6,68 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
+
+#include "configurator/catalogue/xml_limits.hpp"
 
 namespace mervik {
 
 namespace {
 
-constexpr size_t kMaxElements = 1'000'000;
+// The memory of one parse: the parser's allocations (through the functions below)
+// and the tree's (counted as it grows), against one limit.
+struct MemoryBudget {
+  size_t used = 0, limit = 0;
+  bool take(size_t bytes) {
+    if (bytes > limit - used) return false;
+    used += bytes;
+    return true;
+  }
+};
+thread_local MemoryBudget* t_budget = nullptr;
+
+// Each block of the parser carries its size in front, so that a free gives it back.
+constexpr size_t kHeader = alignof(std::max_align_t);
+
+void* budget_malloc(size_t size) {
+  if (!t_budget || !t_budget->take(size + kHeader)) return nullptr;
+  auto* block = static_cast<unsigned char*>(std::malloc(size + kHeader));
+  if (!block) {
+    t_budget->used -= size + kHeader;
+    return nullptr;
+  }
+  std::memcpy(block, &size, sizeof size);
+  return block + kHeader;
+}
+
+void budget_free(void* pointer) {
+  if (!pointer) return;
+  auto* block = static_cast<unsigned char*>(pointer) - kHeader;
+  size_t size;
+  std::memcpy(&size, block, sizeof size);
+  if (t_budget) t_budget->used -= size + kHeader;
+  std::free(block);
+}
+
+void* budget_realloc(void* pointer, size_t size) {
+  if (!pointer) return budget_malloc(size);
+  auto* block = static_cast<unsigned char*>(pointer) - kHeader;
+  size_t old_size;
+  std::memcpy(&old_size, block, sizeof old_size);
+  if (size > old_size && (!t_budget || !t_budget->take(size - old_size))) return nullptr;
+  auto* grown = static_cast<unsigned char*>(std::realloc(block, size + kHeader));
+  if (!grown) {
+    if (size > old_size) t_budget->used -= size - old_size;
+    return nullptr;
+  }
+  if (size < old_size && t_budget) t_budget->used -= old_size - size;
+  std::memcpy(grown, &size, sizeof size);
+  return grown + kHeader;
+}
+
+const XML_Memory_Handling_Suite kBudgetedMemory{budget_malloc, budget_realloc, budget_free};
 
 // Byte 0x98 has no character in windows-1251 and reads as a blank. Expat lets no
 // byte stand for an ASCII character other than itself, so it arrives as this
@@ -46,6 +101,8 @@ struct Reader {
   XML_Parser parser = nullptr;
   XmlTree tree;
   std::vector<uint32_t> open;
+  MemoryBudget budget;
+  size_t attributes = 0;
   bool refused = false;
   bool cp1251 = false;
 
@@ -58,10 +115,21 @@ struct Reader {
 void on_start(void* data, const XML_Char* name, const XML_Char** attributes) {
   auto& r = *static_cast<Reader*>(data);
   if (r.refused) return;
-  if (r.open.size() >= kMaxXmlDepth || r.tree.elements.size() >= kMaxElements) return r.refuse();
+  if (r.open.size() >= kMaxXmlDepth || r.tree.elements.size() >= kMaxXmlElements) return r.refuse();
+  // What the element will take: itself (twice, as the list of elements grows by
+  // doubling), its name, its attributes and its place among its parent's children.
+  size_t count = 0, bytes = 2 * sizeof(XmlElement) + std::strlen(name) + 2 * sizeof(uint32_t);
+  for (const XML_Char** a = attributes; a[0] != nullptr && a[1] != nullptr; a += 2) {
+    ++count;
+    bytes += sizeof(std::pair<std::string, std::string>) + std::strlen(a[0]) + std::strlen(a[1]);
+  }
+  r.attributes += count;
+  if (count > kMaxXmlAttributesPerElement || r.attributes > kMaxXmlAttributes || !r.budget.take(bytes))
+    return r.refuse();
   const auto index = static_cast<uint32_t>(r.tree.elements.size());
   XmlElement& e = r.tree.elements.emplace_back();
   e.name = name;
+  e.attributes.reserve(count);
   for (const XML_Char** a = attributes; a[0] != nullptr && a[1] != nullptr; a += 2) e.attributes.emplace_back(a[0], a[1]);
   if (!r.open.empty()) r.tree.elements[r.open.back()].children.push_back(index);
   r.open.push_back(index);
@@ -74,7 +142,9 @@ void on_end(void* data, const XML_Char*) {
 
 void on_text(void* data, const XML_Char* text, int length) {
   auto& r = *static_cast<Reader*>(data);
-  if (!r.open.empty() && length > 0) r.tree.elements[r.open.back()].text.append(text, static_cast<size_t>(length));
+  if (r.refused || r.open.empty() || length <= 0) return;
+  if (!r.budget.take(static_cast<size_t>(length))) return r.refuse();
+  r.tree.elements[r.open.back()].text.append(text, static_cast<size_t>(length));
 }
 
 // The dictionaries never declare entities; a file that does is refused rather than
@@ -105,7 +175,13 @@ void replace_hole(std::string& s) {
 std::optional<XmlTree> parse_xml(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > kMaxXmlFileBytes) return std::nullopt;
   Reader r;
-  r.parser = XML_ParserCreate(nullptr);
+  r.budget.limit = kXmlMemoryPerByte * bytes.size() + kXmlMemoryBase;
+  // The parser's allocations count against the same budget while it runs.
+  struct BudgetScope {
+    explicit BudgetScope(MemoryBudget* b) { t_budget = b; }
+    ~BudgetScope() { t_budget = nullptr; }
+  } scope(&r.budget);
+  r.parser = XML_ParserCreate_MM(nullptr, &kBudgetedMemory, nullptr);
   if (r.parser == nullptr) return std::nullopt;
   XML_SetUserData(r.parser, &r);
   XML_SetElementHandler(r.parser, on_start, on_end);

@@ -1,12 +1,18 @@
 // The product and icon dictionaries from real files: the encodings the reader takes,
 // the building rules, and files that must leave a dictionary absent.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <filesystem>
 
 #include "configurator/catalogue/catalogue_messages.hpp"
 #include "configurator/catalogue/dictionaries.hpp"
+#include "configurator/catalogue/xml_limits.hpp"
+#include "configurator/catalogue/xml_tree.hpp"
 #include "dictionary_files.hpp"
 #include "message_table_check.hpp"
 
@@ -218,6 +224,78 @@ TEST_F(DictionaryFiles, MalformedAndHostileFilesAreRefused) {
   };
   for (const std::string& xml : cases) EXPECT_FALSE(parse_xml(xml)) << xml.substr(0, 60);
   EXPECT_TRUE(parse_xml(nested(kMaxXmlDepth)));  // far deeper than any dictionary
+}
+
+// Attributes are limited as elements and depth are: per element, in the file, and by
+// the memory they would take; a file past a limit is refused, one at it is read.
+TEST_F(DictionaryFiles, AttributesPastTheLimitsAreRefused) {
+  auto element = [](size_t attributes) {
+    std::string xml = "<Product id='1'";
+    for (size_t i = 1; i < attributes; ++i) xml += " a" + std::to_string(i) + "='Cola 0.5 l'";
+    return xml + "/>";
+  };
+  auto products = [](const std::string& inner) { return "<Products>" + inner + "</Products>"; };
+  std::string at_total, past_total;
+  for (size_t i = 0; i < kMaxXmlAttributes / kMaxXmlAttributesPerElement; ++i) at_total += element(kMaxXmlAttributesPerElement);
+  at_total += element(kMaxXmlAttributes % kMaxXmlAttributesPerElement);
+  past_total = at_total + element(1);
+  std::string tiny;
+  for (int i = 0; i < 300000; ++i) tiny += "<a/>";
+  const struct {
+    std::string xml;
+    bool read;
+  } cases[] = {
+      {products(element(kMaxXmlAttributesPerElement)), true},
+      {products(element(kMaxXmlAttributesPerElement + 1)), false},
+      {products(at_total), true},
+      {products(past_total), false},
+      // Within every count, but a tree far larger than its file: many tiny elements.
+      {products(tiny), false},
+      {products(std::string(1000, ' ') + element(9)), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_xml(c.xml).has_value(), c.read) << c.xml.size();
+}
+
+// The files that took 1.2 GB (elements of nine attributes; one element with a huge
+// number of attributes): refused, with the reader's peak memory a small multiple of
+// the file's size. Measured in a child process, whose peak is its own.
+TEST_F(DictionaryFiles, HostileAttributesKeepThePeakMemorySmall) {
+  const size_t target = 16u << 20;
+  std::string nine = "<Products>", one = "<Products><Product";
+  for (size_t i = 0; nine.size() < target; ++i)
+    nine += "<P a='1' b='2' c='3' d='4' e='5' f='6' g='7' h='8' i='" + std::to_string(i) + "'/>";
+  nine += "</Products>";
+  for (size_t i = 0; one.size() < target; ++i) one += " a" + std::to_string(i) + "='1'";
+  one += "/></Products>";
+  for (const std::string* xml : {&nine, &one}) {
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(pipe_ends[0]);
+      struct rusage before {}, after {};
+      getrusage(RUSAGE_SELF, &before);
+      const bool read = parse_xml(*xml).has_value();
+      getrusage(RUSAGE_SELF, &after);
+      const long grown_kb = after.ru_maxrss - before.ru_maxrss;
+      const std::string report = std::to_string(read) + " " + std::to_string(grown_kb);
+      [[maybe_unused]] ssize_t n = write(pipe_ends[1], report.data(), report.size());
+      _exit(0);
+    }
+    close(pipe_ends[1]);
+    char buffer[64] = {};
+    [[maybe_unused]] ssize_t n = read(pipe_ends[0], buffer, sizeof buffer - 1);
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    int read = -1;
+    long grown_kb = -1;
+    ASSERT_EQ(std::sscanf(buffer, "%d %ld", &read, &grown_kb), 2) << buffer;
+    EXPECT_EQ(read, 0);
+    const double multiple = static_cast<double>(grown_kb) * 1024 / static_cast<double>(xml->size());
+    std::printf("%zu bytes: peak grew by %ld KB, %.1f times the file\n", xml->size(), grown_kb, multiple);
+    EXPECT_LE(static_cast<size_t>(grown_kb) * 1024, kXmlMemoryPerByte * xml->size() + kXmlMemoryBase + (8u << 20));
+  }
 }
 
 TEST_F(DictionaryFiles, FilesThatCannotBeReadGiveNothing) {
