@@ -71,7 +71,7 @@ int hex_value(int c) {
 // value has reached `limit`. `c` is the first character not yet examined and
 // `count` the characters already taken (an "N" or a "-").
 template <typename T>
-int read_digits(ByteCursor& in, T& value, T limit, int c, int count) {
+int read_digits(ByteCursor& in, T& value, T limit, int c, size_t count) {
   T v = 0;
   for (;; c = in.next()) {
     const unsigned digit = static_cast<unsigned>(c - '0');
@@ -85,7 +85,7 @@ int read_digits(ByteCursor& in, T& value, T limit, int c, int count) {
       continue;
     }
     value = v;
-    if (element_end(in, c)) return count;
+    if (element_end(in, c)) return element_count(count);
     return reject(in, c, ELEMENT_INVALID);
   }
 }
@@ -107,13 +107,13 @@ int read_hex_digits(DtsReader& r, T& value) {
   constexpr T top_nibble = static_cast<T>(T{0xF} << (sizeof(T) * 8 - 4));
   ByteCursor in(r);
   T v = 0;
-  int count = 0;
+  size_t count = 0;
   for (;;) {
     int c = in.next();
     int d = hex_value(c);
     if (d < 0) {
       value = v;
-      if (element_end(in, c)) return count;
+      if (element_end(in, c)) return element_count(count);
       return reject(in, c, ELEMENT_INVALID);
     }
     if (v & top_nibble) {
@@ -146,7 +146,7 @@ int read_signed_decimal(DtsReader& r, int32_t& value) {
   int c = in.next();
   if (element_end(in, c)) return 0;
   bool negative = false;
-  int count = 0;
+  size_t count = 0;
   uint32_t magnitude = 0;
   if (c == '-') {
     negative = true;
@@ -163,7 +163,7 @@ int read_signed_decimal(DtsReader& r, int32_t& value) {
     if (element_end(in, c)) break;
   }
   value = negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
-  return count;
+  return element_count(count);
 }
 
 int read_hex(DtsReader& r, uint32_t& value) { return read_hex_digits<uint32_t>(r, value); }
@@ -193,10 +193,10 @@ int read_binary_mask(DtsReader& r, uint8_t& value) {
   }
   ByteCursor in(r);
   value = 0;
-  int count = 0;
+  size_t count = 0;
   for (;;) {
     int c = in.next();
-    if (element_end(in, c)) return count;
+    if (element_end(in, c)) return element_count(count);
     if (c != '0' && c != '1') return reject(in, c, ELEMENT_INVALID);
     if (value & 0x80) return reject(in, c, ELEMENT_OVERFLOW);
     value = static_cast<uint8_t>((value << 1) | (c - '0'));
@@ -243,7 +243,7 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
   auto store = [&](int c) {
     if (upper_case && c >= 'a' && c <= 'z') c -= 'a' - 'A';
     if (count < capacity) out[count] = static_cast<char>(c);
-    if (count < 0x7FFFFFFF) ++count;
+    ++count;
   };
   for (;;) {
     int c = in.next();
@@ -251,7 +251,7 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
       store(c);
       continue;
     }
-    if (element_end(in, c)) return static_cast<int>(count);
+    if (element_end(in, c)) return element_count(count);
     // "^hh^" stands for one byte; anything else is taken literally.
     int pending[3];
     int taken = 0;
@@ -276,7 +276,7 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
     store('^');
     for (int i = 0; i < taken - 1; ++i) store(pending[i]);
     int last = pending[taken - 1];
-    if (element_end(in, last)) return static_cast<int>(count);
+    if (element_end(in, last)) return element_count(count);
     store(last);
   }
 }

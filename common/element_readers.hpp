@@ -3,6 +3,7 @@
 // it consumes) or to the end of the line, and returns a count of characters or a
 // negative result. Each sets reader.line_ended.
 #include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,13 @@ namespace mervik {
 
 inline constexpr int ELEMENT_INVALID = -1;   // a character this reader does not accept
 inline constexpr int ELEMENT_OVERFLOW = -2;  // the value does not fit
+
+// The count an element reader returns for `characters` characters. Leading zeros make
+// an element of any length a valid number, so the count saturates: an element of more
+// than INT_MAX characters counts INT_MAX, which is more than any element may hold.
+inline constexpr int element_count(size_t characters) {
+  return characters < static_cast<size_t>(INT_MAX) ? static_cast<int>(characters) : INT_MAX;
+}
 
 inline constexpr uint32_t kNone32 = 0xFFFFFFFFu;
 inline constexpr uint64_t kNone64 = ~uint64_t{0};
@@ -45,7 +53,9 @@ int read_decimal_by_bytes(DtsReader& r, uint32_t& value);
 
 // Decimal digits into a 32-bit value; a digit after 429496729 overflows (so the
 // largest value read is 4294967289). The usual element is read in place, inline in
-// the readers' loops; anything else byte by byte, with the same results.
+// the readers' loops; anything else byte by byte, with the same results. (The
+// digits converted eight at once, with the element's end from a vector pre-scan,
+// measured slower on the usual short counters: bench/reader_speed.md.)
 inline int read_decimal(DtsReader& r, uint32_t& value) {
   int count;
   if (detail::read_decimal_in_place(r, value, count)) return count;

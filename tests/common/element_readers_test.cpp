@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "common/element_readers.hpp"
 #include "common/selection_code.hpp"
@@ -294,6 +300,86 @@ TEST(ElementReaders, BadBytesNeverReadPastTheInput) {
         EXPECT_LT(r.next_byte(), 0) << which;
       }
     }
+  }
+}
+
+// An element far longer than any buffer, made as it is read: `zeros` zeros after
+// `head`, then `tail`, written into a pipe by a thread while the reader takes them.
+class LazyElement {
+ public:
+  LazyElement(std::string head, uint64_t zeros, std::string tail) {
+    if (pipe(fds_) != 0) return;
+    fcntl(fds_[1], F_SETPIPE_SZ, 1 << 20);  // fewer turns between the two threads
+    writer_ = std::thread([this, head = std::move(head), zeros, tail = std::move(tail)] {
+      const std::string block(1 << 16, '0');
+      bool ok = write_all(head.data(), head.size());
+      for (uint64_t left = zeros; ok && left > 0;) {
+        const size_t n = left < block.size() ? static_cast<size_t>(left) : block.size();
+        ok = write_all(block.data(), n);
+        left -= n;
+      }
+      if (ok) write_all(tail.data(), tail.size());
+      close(fds_[1]);
+    });
+  }
+  ~LazyElement() {
+    if (writer_.joinable()) {
+      close(fds_[0]);  // a writer still writing gets EPIPE and ends
+      writer_.join();
+    }
+  }
+  int fd() const { return fds_[0]; }
+
+ private:
+  bool write_all(const char* p, size_t n) {
+    while (n > 0) {
+      const ssize_t done = write(fds_[1], p, n);
+      if (done <= 0) return false;
+      p += done;
+      n -= static_cast<size_t>(done);
+    }
+    return true;
+  }
+  int fds_[2] = {-1, -1};
+  std::thread writer_;
+};
+
+TEST(ElementReaders, CountsOfMoreThanIntMaxDigitsSaturate) {
+  // 2^31 + 1 digits: counted in an int, the count would overflow and, wrapped, read
+  // as a short element. Every reader counts such an element INT_MAX, keeps the value
+  // its digits give and stands after its "*". (The 64-bit and "N" forms share the
+  // decimal reader's loop.)
+  signal(SIGPIPE, SIG_IGN);
+  constexpr uint64_t kZeros = (uint64_t{1} << 31) - 1;  // with "0" and "1": 2^31 + 1
+  uint32_t u = 0;
+  int32_t s = 0;
+  uint8_t mask = 0;
+  char text[4] = {};
+  SelectionCode code{};
+  struct Case {
+    const char* name;
+    const char* tail;  // after the zeros
+    std::function<int(DtsReader&)> read;
+    std::function<bool()> value_is_right;
+  };
+  const Case cases[] = {
+      {"decimal", "01*x", [&](DtsReader& r) { return read_decimal(r, u); }, [&] { return u == 1; }},
+      {"signed", "01*x", [&](DtsReader& r) { return read_signed_decimal(r, s); }, [&] { return s == 1; }},
+      {"hex", "0F*x", [&](DtsReader& r) { return read_hex(r, u); }, [&] { return u == 0xF; }},
+      {"mask", "01*x", [&](DtsReader& r) { return read_binary_mask(r, mask); }, [&] { return mask == 1; }},
+      {"selection", "1A*x", [&](DtsReader& r) { return read_selection_code(r, code, true, true); },
+       [&] { return code == SelectionCode{SelectionKind::Snack, 0, 0x1A - 16}; }},
+      {"text", "01*x", [&](DtsReader& r) { return read_text(r, text, sizeof text); },
+       [&] { return std::string(text, 4) == "0000"; }},
+  };
+  for (const Case& c : cases) {
+    LazyElement element("", kZeros, c.tail);
+    ASSERT_GE(element.fd(), 0);
+    DtsReader r(element.fd());
+    EXPECT_EQ(c.read(r), INT_MAX) << c.name;
+    EXPECT_TRUE(c.value_is_right()) << c.name;
+    EXPECT_FALSE(r.line_ended) << c.name;
+    EXPECT_EQ(r.next_byte(), 'x') << c.name;
   }
 }
 
