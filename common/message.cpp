@@ -1,6 +1,7 @@
 #include "common/message.hpp"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 #include "common/display_charset.hpp"
 #include "common/message_append.hpp"
@@ -40,6 +41,13 @@ std::string_view message_text(const Message& m, uint8_t language_index) {
 void append_formatted(std::string& out, std::string_view format, MessageArgs args) {
   size_t next_arg = 0;
   for (size_t i = 0; i < format.size(); ++i) {
+    // The text up to the next "%" in one piece (most texts have none).
+    const size_t percent = std::min(format.find('%', i), format.size());
+    if (percent != i) {
+      out.append(format.substr(i, percent - i));
+      i = percent - 1;
+      continue;
+    }
     char c = format[i];
     if (c != '%' || i + 1 >= format.size()) {
       out.push_back(c);
@@ -67,16 +75,18 @@ void append_formatted(std::string& out, std::string_view format, MessageArgs arg
     // The piece is a view of the argument's text or of `buf`: nothing is allocated.
     std::string_view piece;
     char buf[32];
-    auto number_text = [&](const char* form, auto n) {
-      const int len = std::snprintf(buf, sizeof buf, form, n);
-      piece = std::string_view(buf, len > 0 ? static_cast<size_t>(len) : 0);
+    // Digits by to_chars, not printf: a listing formats thousands of numbers, and
+    // printf was a fifth of its time.
+    auto number_text = [&](auto n, int base = 10) {
+      const std::to_chars_result done = std::to_chars(buf, buf + sizeof buf, n, base);
+      piece = std::string_view(buf, static_cast<size_t>(done.ptr - buf));
     };
     switch (conv) {
       case 's':
       case 'S':
         if (!arg) break;
         if (arg->kind == MessageArg::Kind::Text) piece = arg->text;
-        else number_text("%lld", static_cast<long long>(arg->number));
+        else number_text(static_cast<long long>(arg->number));
         break;
       case 'u':
       case 'd':
@@ -89,9 +99,16 @@ void append_formatted(std::string& out, std::string_view format, MessageArgs arg
           break;
         }
         const int64_t n = arg->number;
-        if (conv == 'x' || conv == 'X') number_text(conv == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(n));
-        else if (conv == 'u') number_text("%llu", static_cast<unsigned long long>(n));
-        else number_text("%lld", static_cast<long long>(n));
+        if (conv == 'x' || conv == 'X') {
+          number_text(static_cast<unsigned long long>(n), 16);
+          if (conv == 'X')
+            for (char* d = buf; d != buf + piece.size(); ++d)
+              if (*d >= 'a') *d = static_cast<char>(*d - 'a' + 'A');
+        } else if (conv == 'u') {
+          number_text(static_cast<unsigned long long>(n));
+        } else {
+          number_text(static_cast<long long>(n));
+        }
         break;
       }
       default:
