@@ -34,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& name : mervik::zone_table_names(table))
     if (name.find('\t') != std::string::npos || name.find('\n') != std::string::npos) __builtin_trap();
 
+  // The database read from the folder (a file written, the table read back, each name
+  // looked for) takes far longer than the table alone: one input in eight, chosen by
+  // its last byte, goes through it, so that the table is parsed thousands of times a
+  // second.
+  if (size == 0 || (data[size - 1] & 7) != 0) return 0;
   const std::string path = folder() + "/zone.tab";
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
