@@ -1,8 +1,9 @@
 // How fast the two file readers go against the floor of this machine: a 100 MB audit
 // file and a 100 MB configuration file, made at start from realistic records, read
 // through the library, and over the same bytes the slicing-by-8 CRC alone and a
-// memchr line scan. Every row carries `of_crc`: its speed as a fraction of the CRC's
-// over the same bytes, measured in the same run.
+// memchr line scan. Every row carries `of_crc` and `of_line_scan`: its speed as a
+// fraction of the CRC's and of the line scan's over the same bytes, measured in the
+// same run (the line scan is the yardstick: the floor of any reader of lines).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -110,12 +111,39 @@ double crc_rate(const std::string& text) {
   return best;
 }
 
-// Runs `pass` for every iteration and reports MB/s and the fraction of the CRC's speed.
+// Lines in `text`, found by memchr: the floor of any reader of lines.
+size_t scan_lines(const std::string& text) {
+  size_t lines = 0;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
+    ++lines;
+    ++p;
+  }
+  return lines;
+}
+
+// Bytes per second of the memchr line scan over `text`: the best of a few passes.
+double line_scan_rate(const std::string& text) {
+  double best = 0;
+  for (int pass = 0; pass < 5; ++pass) {
+    const double start = thread_seconds();
+    benchmark::DoNotOptimize(scan_lines(text));
+    best = std::max(best, static_cast<double>(text.size()) / (thread_seconds() - start));
+  }
+  return best;
+}
+
+// Runs `pass` for every iteration and reports MB/s and the fractions of the CRC's and
+// of the line scan's speed over the same bytes.
 template <typename Pass>
 void measure(benchmark::State& state, const std::string& text, Pass pass) {
-  static double audit_crc = 0, configuration_crc = 0;
-  double& crc = &text == &audit_file() ? audit_crc : configuration_crc;
+  static double audit_crc = 0, configuration_crc = 0, audit_scan = 0, configuration_scan = 0;
+  const bool audit = &text == &audit_file();
+  double& crc = audit ? audit_crc : configuration_crc;
+  double& scan = audit ? audit_scan : configuration_scan;
   if (crc == 0) crc = crc_rate(text);
+  if (scan == 0) scan = line_scan_rate(text);
   const double start = thread_seconds();
   for (auto _ : state) pass();
   const double rate = static_cast<double>(state.iterations()) * static_cast<double>(text.size()) /
@@ -123,6 +151,7 @@ void measure(benchmark::State& state, const std::string& text, Pass pass) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["MB_per_s"] = rate / 1e6;
   state.counters["of_crc"] = rate / crc;
+  state.counters["of_line_scan"] = rate / scan;
 }
 
 void BM_Crc(benchmark::State& state, const std::string& (*file)()) {
@@ -140,16 +169,7 @@ void BM_CrcFolded(benchmark::State& state, const std::string& (*file)()) {
 
 void BM_LineScan(benchmark::State& state, const std::string& (*file)()) {
   const std::string& text = file();
-  measure(state, text, [&] {
-    size_t lines = 0;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
-      ++lines;
-      ++p;
-    }
-    benchmark::DoNotOptimize(lines);
-  });
+  measure(state, text, [&] { benchmark::DoNotOptimize(scan_lines(text)); });
 }
 
 bool load(const std::string& text, DtsReader& reader, Prompter& prompter) {
