@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -89,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool a = mervik::load_audit(fd, file_questions, *file_audit, &error);
     mervik::DtsReader reader(data, size);
     bool b = mervik::load_audit(reader, memory_questions, *memory_audit);
-    if (a != b || error != 0 || file_questions.asked != memory_questions.asked ||
+    // ENODATA: a file without a single audit record, which is no audit file.
+    if (a != b || (error != 0 && error != ENODATA) || file_questions.asked != memory_questions.asked ||
         std::memcmp(file_audit.get(), memory_audit.get(), sizeof(mervik::AuditData)) != 0)
       __builtin_trap();
   }
