@@ -28,9 +28,11 @@ bool takes_as_formula(std::string_view text) {
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kCrLf = kCsvLineEnd;
 
-void append_quoted(std::string& out, std::string_view text) {
+}  // namespace
+
+void append_csv_text(std::string& out, std::string_view text) {
   out += '"';
   if (takes_as_formula(text)) out += '\'';
   const size_t start = out.size();
@@ -41,15 +43,32 @@ void append_quoted(std::string& out, std::string_view text) {
   out += '"';
 }
 
+void append_csv_money(std::string& out, std::string money, char decimal) {
+  std::replace(money.begin(), money.end(), '.', decimal);
+  out += money;
+}
+
+void append_csv_header(std::string& out, std::span<const Message* const> columns, uint8_t lang) {
+  const char separator = csv_dialect(lang).separator;
+  out += kByteOrderMark;
+  bool first = true;
+  for (const Message* title : columns) {
+    if (!first) out += separator;
+    first = false;
+    append_csv_text(out, message_text(*title, lang));
+  }
+  out += kCrLf;
+}
+
+namespace {
+
 void append_count(std::string& out, std::optional<uint32_t> count) {
   if (count) out += std::to_string(*count);
 }
 
 // The money text of the pages with the dialect's decimal mark.
 void append_money(std::string& out, const MachineSales& sales, std::optional<uint32_t> amount, char decimal) {
-  std::string text = sales.money(amount);
-  std::replace(text.begin(), text.end(), '.', decimal);
-  out += text;
+  append_csv_money(out, sales.money(amount), decimal);
 }
 
 std::string date_text(const MachineSales& sales, uint8_t lang) {
@@ -78,39 +97,29 @@ std::string iso_audit_date(std::optional<uint32_t> date, std::optional<uint32_t>
   return std::string(buffer, static_cast<size_t>(n));
 }
 
-void append_sales_csv_header(std::string& out, uint8_t lang) {
-  const char separator = csv_dialect(lang).separator;
-  out += kByteOrderMark;
-  bool first = true;
-  for (const Message* title : msg::sales::columns) {
-    if (!first) out += separator;
-    first = false;
-    append_quoted(out, message_text(*title, lang));
-  }
-  out += kCrLf;
-}
+void append_sales_csv_header(std::string& out, uint8_t lang) { append_csv_header(out, msg::sales::columns, lang); }
 
 void append_sales_csv_rows(std::string& out, const MachineSales& sales, uint8_t lang) {
   const CsvDialect dialect = csv_dialect(lang);
   // The machine's cells are the same on each of its rows.
   std::string machine;
-  append_quoted(machine, sales.serial);
+  append_csv_text(machine, sales.serial);
   machine += dialect.separator;
-  append_quoted(machine, sales.vm_number);
+  append_csv_text(machine, sales.vm_number);
   machine += dialect.separator;
   if (sales.date) {
     std::string iso = iso_audit_date(sales.date, sales.time);
     if (!iso.empty()) machine += iso;
-    else append_quoted(machine, date_text(sales, lang));
+    else append_csv_text(machine, date_text(sales, lang));
   }
   machine += dialect.separator;
   for (const ProductSales& p : sales.products) {
     out += machine;
-    append_quoted(out, message_text(audit_page_title(p.section), lang));
+    append_csv_text(out, message_text(audit_page_title(p.section), lang));
     out += dialect.separator;
-    append_quoted(out, p.product);
+    append_csv_text(out, p.product);
     out += dialect.separator;
-    append_quoted(out, p.name);
+    append_csv_text(out, p.name);
     out += dialect.separator;
     append_money(out, sales, p.price, dialect.decimal);
     out += dialect.separator;
@@ -138,8 +147,8 @@ size_t width_of(std::string_view text) {
 std::string sales_table(std::span<const MachineSales> machines, uint8_t lang) {
   constexpr size_t kColumns = std::size(msg::sales::columns);
   constexpr size_t kFirstNumber = 6;  // price and the counters stand on the right
-  std::vector<std::array<std::string, kColumns>> rows;
-  std::array<std::string, kColumns> header;
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> header(kColumns);
   for (size_t c = 0; c < kColumns; ++c) header[c] = message_text(*msg::sales::columns[c], lang);
   rows.push_back(header);
   const std::string no_data(message_text(msg::audit_no_data, lang));
@@ -156,18 +165,24 @@ std::string sales_table(std::span<const MachineSales> machines, uint8_t lang) {
                       or_dash(m.money(p.tot_value))});
     }
   }
-  std::array<size_t, kColumns> widths{};
-  for (const auto& row : rows)
-    for (size_t c = 0; c < kColumns; ++c) widths[c] = std::max(widths[c], width_of(row[c]));
+  return aligned_table(rows, kFirstNumber);
+}
+
+std::string aligned_table(const std::vector<std::vector<std::string>>& rows, size_t first_number) {
+  std::vector<size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()));
+    for (size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], width_of(row[c]));
+  }
   std::string out;
   for (const auto& row : rows) {
     std::string line;
-    for (size_t c = 0; c < kColumns; ++c) {
+    for (size_t c = 0; c < row.size(); ++c) {
       const size_t pad = widths[c] - width_of(row[c]);
       if (c > 0) line += "  ";
-      if (c >= kFirstNumber) line.append(pad, ' ');
+      if (c >= first_number) line.append(pad, ' ');
       line += row[c];
-      if (c < kFirstNumber) line.append(pad, ' ');
+      if (c < first_number) line.append(pad, ' ');
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line;

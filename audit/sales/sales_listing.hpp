@@ -15,8 +15,11 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "audit/sales/product_sales.hpp"
+#include "common/message.hpp"
 
 namespace mervik {
 
@@ -25,6 +28,17 @@ struct CsvDialect {
   char decimal;
 };
 CsvDialect csv_dialect(uint8_t language_index);
+
+// The cells of these conventions, for every CSV list of audits: a text (quoted,
+// never a formula, control characters as "?"), a money text of the pages with the
+// dialect's decimal mark, and the header row with the byte order mark before it.
+void append_csv_text(std::string& out, std::string_view text);
+void append_csv_money(std::string& out, std::string money, char decimal);
+void append_csv_header(std::string& out, std::span<const Message* const> columns, uint8_t language_index);
+inline constexpr std::string_view kCsvLineEnd = "\r\n";
+
+// Rows as lines of aligned columns, the columns from `first_number` on to the right.
+std::string aligned_table(const std::vector<std::vector<std::string>>& rows, size_t first_number);
 
 // The byte order mark and the header row.
 void append_sales_csv_header(std::string& out, uint8_t language_index);
