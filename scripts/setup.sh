@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libexpat1-dev
+  libsqlite3-dev libpq-dev postgresql
   qt6-base-dev qt6-charts-dev qt6-translations-l10n
   xvfb xauth
   libreoffice-calc-nogui python3-jsonschema

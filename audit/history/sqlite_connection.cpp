@@ -1,6 +1,7 @@
 // The history in an SQLite file: the PC's own history, no server needed.
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <unordered_map>
@@ -129,6 +130,17 @@ std::unique_ptr<SqlConnection> open_sqlite(const std::string& path, bool create,
   if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     error = {DbFault::CannotOpen, "not a regular file"};
     return nullptr;
+  }
+  // A file or folder this user may not write is read-only, also when SQLite could
+  // still open it (a journal could not be made beside it).
+  if (create) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if ((exists && ::access(path.c_str(), W_OK) != 0) || (::access(folder.c_str(), W_OK) != 0 && exists)) {
+      error = {DbFault::ReadOnly, {}};
+      return nullptr;
+    }
   }
   sqlite3* db = nullptr;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
