@@ -10,7 +10,10 @@
 #include "audit/history/fleet_reports.hpp"
 #include "audit/history/history_schema.hpp"
 #include "audit/history/history_store.hpp"
+#include "audit/history/history_messages.hpp"
 #include "tests/audit/audit_test_support.hpp"
+#include "tests/common/message_table_check.hpp"
+#include "tests/common/test_support.hpp"
 #include "tests/history/history_engines.hpp"
 #include "tests/history/history_test_support.hpp"
 #include "tests/support/fleet_generator.hpp"
@@ -236,6 +239,42 @@ TEST_P(History, AYearOfAFleetAddsUpToWhatWasSold) {
   for (const std::string& text : texts) EXPECT_EQ(test::store_text(*store, text, "again"), Stored::AlreadyThere);
   EXPECT_EQ(test::dump(store->connection()), before);
 }
+
+// Files of other makers' machines: three of the four give no audit date, so each is
+// keyed by its content and dated by its modification time; the products are the sales
+// list's.
+TEST_P(History, KeepsTheRealFilesOfOtherMakers) {
+  auto store = open();
+  size_t files = 0, products = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(test::data_path("realworld"))) {
+    if (entry.path().extension() != ".DTS") continue;
+    const std::string text = test::read_file(entry.path().string());
+    auto data = std::make_unique<AuditData>();
+    ScriptedPrompter prompter;  // these files ask questions; each answered Yes
+    DtsReader reader(text.data(), text.size());
+    ASSERT_TRUE(load_audit(reader, prompter, *data));
+    DbError e;
+    const auto snapshot = history::snapshot_audit(*data, text, 1700000000 + static_cast<std::time_t>(files), "real");
+    EXPECT_EQ(store->store(snapshot, e), Stored::New) << entry.path();
+    EXPECT_EQ(store->store(snapshot, e), Stored::AlreadyThere) << entry.path();
+    products += machine_sales(*data, kEnglish).products.size();
+    ++files;
+  }
+  ASSERT_EQ(files, 4u);
+  std::vector<history::Visit> visits;
+  ASSERT_FALSE(history::walk_visits(*store, {}, [&](history::Visit&& v) { visits.push_back(std::move(v)); }));
+  ASSERT_EQ(visits.size(), files);
+  size_t listed = 0, by_file = 0;
+  for (const history::Visit& v : visits) {
+    by_file += v.dated_by_file;
+    EXPECT_FALSE(v.previous_at);  // one audit per machine: nothing sold since
+    listed += v.products.size();
+  }
+  EXPECT_EQ(listed, products);
+  EXPECT_EQ(by_file, 3u);
+}
+
+TEST(HistoryMessages, HaveFourLanguages) { test::expect_complete_table(msg::history::all); }
 
 INSTANTIATE_TEST_SUITE_P(Engines, History, ::testing::Values(Engine::Sqlite, Engine::Postgres), test::engine_name);
 
