@@ -29,6 +29,7 @@ inline constexpr Message tab_summary{"Итоги", "Summary", "Zusammenfassung",
 inline constexpr Message tab_virtual{"Виртуальные товары", "Virtual products", "Virtuelle Produkte",
                                      "Produits virtuels"};
 inline constexpr Message tab_sales{"Продажи", "Sales", "Verkäufe", "Ventes"};
+inline constexpr Message tab_history{"История", "History", "Verlauf", "Historique"};
 
 // Field labels shared by the VM and power-board pages.
 inline constexpr Message serial_number{"Серийный номер:", "Serial number:", "Seriennummer:", "Numéro de série\u00a0:"};
@@ -256,7 +257,7 @@ inline constexpr Message sum_server_credit{"Кредит с сервера", "Se
 inline constexpr const Message* page_messages[] = {
     &window_title, &window_title_file,
     &tab_vm, &tab_common, &tab_coins, &tab_bills, &tab_nolta1, &tab_nolta2, &tab_hot1, &tab_hot2, &tab_dates,
-    &tab_errors, &tab_powers, &tab_summary, &tab_virtual, &tab_sales,
+    &tab_errors, &tab_powers, &tab_summary, &tab_virtual, &tab_sales, &tab_history,
     &serial_number, &model, &fw_version, &fw_checksum,
     &vm_number, &decimal_point, &currency_code, &snacks_number, &coffee_number, &group_changer, &group_validator,
     &group_cashless1, &group_cashless2,

@@ -15,7 +15,7 @@ const Message& audit_page_title(AuditPage page) {
   static constexpr const Message* kTitles[] = {
       &m::tab_vm,     &m::tab_common, &m::tab_coins,  &m::tab_bills,  &m::tab_nolta1,
       &m::tab_nolta2, &m::tab_hot1,   &m::tab_hot2,   &m::tab_dates,  &m::tab_errors,
-      &m::tab_powers, &m::tab_summary, &m::tab_virtual, &m::tab_sales,
+      &m::tab_powers, &m::tab_summary, &m::tab_virtual, &m::tab_sales, &m::tab_history,
   };
   return *kTitles[static_cast<size_t>(page)];
 }

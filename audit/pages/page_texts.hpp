@@ -29,6 +29,7 @@ enum class AuditPage : uint8_t {
   Results = 11,
   Virtual = 12,
   Sales = 13,  // the chart of paid vends per product (the viewer only)
+  History = 14,  // the machine's visits from the fleet history (the viewer only)
 };
 
 const Message& audit_page_title(AuditPage page);

@@ -66,7 +66,7 @@ inline constexpr const Message* audit_format_messages[] = {
 // A money amount in the smallest currency unit with the decimal point of ID401:
 // 1 to 3 places give "123.45" (leading zeros of the fraction kept); 0 or no
 // decimal point give the plain number.
-std::string format_money(uint64_t amount, uint8_t decimal_point);
+std::string format_money(uint32_t amount, uint8_t decimal_point);
 
 // A FW version number: 123 is "1.23".
 std::string format_fw_version(uint32_t version);

@@ -6,13 +6,21 @@
 #include <unistd.h>
 
 #include <QActionGroup>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "audit/history/history_messages.hpp"
+#include "audit/history/history_store.hpp"
+#include "audit/reading/audit_format.hpp"
 #include "audit/reading/audit_reader.hpp"
+#include "audit/viewer/history_messages.hpp"
+#include "audit/viewer/history_page.hpp"
 #include "audit/viewer/page_widgets.hpp"
 #include "audit/viewer/sales_page.hpp"
 #include "audit/viewer/viewer_dialogs.hpp"
@@ -26,6 +34,15 @@
 namespace mervik {
 
 namespace m = msg::viewer;
+namespace mh = msg::viewer_history;
+
+namespace {
+
+// The settings of the fleet history in the viewer's store.
+constexpr std::string_view kHistoryDatabase = "HistoryDatabase";    // text: a file or postgresql://...
+constexpr std::string_view kHistoryAutomatic = "HistoryAutomatic";  // binary, one byte: 1 adds every audit
+
+}  // namespace
 
 AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const SettingsStore& store)
     : language_(language), dialogs_(dialogs), store_(store), data_(std::make_unique<AuditData>()) {
@@ -44,7 +61,18 @@ AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const 
   scroll_->setWidgetResizable(true);
   scroll_->horizontalScrollBar()->setSingleStep(10);
   scroll_->verticalScrollBar()->setSingleStep(10);
+  history_bar_ = new QWidget(central);
+  auto* bar = new QHBoxLayout(history_bar_);
+  bar->setContentsMargins(0, 4, 0, 4);
+  history_note_ = new QLabel(history_bar_);
+  history_note_->setWordWrap(true);
+  history_add_ = new QPushButton(history_bar_);
+  bar->addWidget(history_note_, 1);
+  bar->addWidget(history_add_);
+  history_bar_->hide();
+  connect(history_add_, &QPushButton::clicked, this, [this] { add_to_history_command(); });
   layout->addWidget(tabs_);
+  layout->addWidget(history_bar_);
   layout->addWidget(scroll_, 1);
   setCentralWidget(central);
   setWindowIcon(viewer_icon());
@@ -107,6 +135,7 @@ void AuditWindow::retitle() {
 
 void AuditWindow::rebuild_tabs() {
   std::vector<AuditPage> wanted = audit_tabs(*data_);
+  if (!file_name_.isEmpty()) wanted.push_back(AuditPage::History);
   int selected = tabs_->currentIndex() >= 0 ? tabs_->tabData(tabs_->currentIndex()).toInt() : -1;
   {
     QSignalBlocker block(tabs_);
@@ -130,7 +159,29 @@ void AuditWindow::show_current_page() {
     return;
   }
   auto page = static_cast<AuditPage>(tabs_->tabData(index).toInt());
-  QWidget* widget = make_audit_page(page, *data_, language_.index, nullptr);
+  QWidget* widget = nullptr;
+  if (page == AuditPage::History) {
+    HistoryPageSettings settings;
+    settings.database = QString::fromStdU16String(store_.read_text(kHistoryDatabase).value_or(u""));
+    settings.automatic = history_automatic();
+    // A setting that cannot be kept is said, as for the language.
+    auto kept = [this](SettingsStore::WriteResult result) {
+      if (result != SettingsStore::WriteResult::Ok)
+        dialogs_.inform(this, language_.text(m::caption_error), language_.text(m::store_save_value), BoxIcon::Error);
+    };
+    settings.database_changed = [this, kept](const QString& database) {
+      kept(store_.write_text(kHistoryDatabase, database.toStdU16String()));
+      // The page is made again once its button's click is over.
+      QMetaObject::invokeMethod(this, [this] { show_current_page(); }, Qt::QueuedConnection);
+    };
+    settings.automatic_changed = [this, kept](bool on) {
+      kept(store_.write_binary(kHistoryAutomatic, {static_cast<uint8_t>(on ? 1 : 0)}));
+    };
+    widget = new HistoryPage(machine_text(data_->vm_serial), history_location(false), std::move(settings),
+                             language_.index, nullptr);
+  } else {
+    widget = make_audit_page(page, *data_, language_.index, nullptr);
+  }
   if (auto* sales = dynamic_cast<SalesPage*>(widget)) {
     sales->set_save_handler([this] { save_chart_command(); });
     // A language command makes the page again: the chart stays by count or by value.
@@ -171,8 +222,10 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
   delete scroll_->takeWidget();  // a product page refers to the record it shows
   data_ = std::move(loaded);
   file_name_ = QString::fromStdString(std::string(file_name_part(path.toStdString())));
+  file_path_ = path;
   retitle();
   rebuild_tabs();
+  offer_history();
   if (interactive) dialogs_.inform(this, language_.text(m::caption_ok), language_.text(m::opened), BoxIcon::None);
   return true;
 }
@@ -217,6 +270,64 @@ void AuditWindow::save_chart_command() {
   // be made at all or failed while it was written.
   const Message& text = result.outcome == SaveOutcome::WriteFailed ? m::picture_failed : m::cannot_create;
   dialogs_.inform(this, language_.text(m::caption_error), language_.text(text), BoxIcon::Error);
+}
+
+std::string AuditWindow::history_location(bool make_folder) const {
+  const std::string given = QString::fromStdU16String(store_.read_text(kHistoryDatabase).value_or(u"")).toStdString();
+  return given.empty() ? history::default_history_location(make_folder) : given;
+}
+
+bool AuditWindow::history_automatic() const {
+  const auto value = store_.read_binary(kHistoryAutomatic);
+  return value && value->size() == 1 && (*value)[0] == 1;
+}
+
+void AuditWindow::show_history_note(const QString& text, bool offer) {
+  history_note_->setText(text);
+  history_add_->setText(language_.text(mh::add));
+  history_add_->setAccessibleName(language_.text(mh::add).remove('&'));
+  history_add_->setVisible(offer);
+  history_bar_->show();
+}
+
+void AuditWindow::offer_history() {
+  if (history_automatic()) add_to_history_command();
+  else show_history_note(language_.text(mh::offer), true);
+}
+
+void AuditWindow::add_to_history_command() {
+  if (file_path_.isEmpty()) return;
+  // The file's own bytes: the history keeps their digest and, for a file without an
+  // audit date, their time.
+  QFile file(file_path_);
+  struct stat info {};
+  if (!file.open(QIODevice::ReadOnly) || ::stat(QFile::encodeName(file_path_).constData(), &info) != 0) {
+    show_history_note(language_.text(mh::unreadable), false);
+    return;
+  }
+  const QByteArray bytes = file.readAll();
+  const history::AuditSnapshot audit = history::snapshot_audit(
+      *data_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), info.st_mtime,
+      QFile::encodeName(file_path_).toStdString());
+  const std::string location = history_location(true);
+  history::DbError e;
+  auto store = history::HistoryStore::open(location, true, e);
+  history::Stored stored = history::Stored::New;
+  if (store) stored = store->store(audit, e);
+  QString text;
+  if (e) {
+    const std::vector<MessageArg> args{MessageArg(location), MessageArg(e.detail)};
+    text = QString::fromStdString(format_message(msg::history::database_fault(e.fault), language_.index, args));
+  } else {
+    switch (stored) {
+      case history::Stored::New: text = language_.text(mh::added); break;
+      case history::Stored::AlreadyThere: text = language_.text(mh::already); break;
+      case history::Stored::Conflict: text = language_.text(mh::conflict); break;
+      case history::Stored::NoMachine: text = language_.text(mh::no_machine); break;
+    }
+  }
+  show_history_note(text, false);
+  if (dynamic_cast<HistoryPage*>(current_page())) show_current_page();
 }
 
 void AuditWindow::set_language(uint16_t langid) {

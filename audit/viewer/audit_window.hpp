@@ -11,6 +11,8 @@
 #include "common/widgets/tab_rows.hpp"
 
 class QAction;
+class QLabel;
+class QPushButton;
 class QScrollArea;
 
 namespace mervik {
@@ -32,6 +34,14 @@ class AuditWindow : public QMainWindow {
   // Saves the chart of the Sales page as a PNG picture (the page's button).
   void save_chart_command();
   void set_language(uint16_t langid);
+  // Adds the open audit to the fleet history; the outcome is shown under the tabs.
+  void add_to_history_command();
+
+  // Where the fleet history is: the setting, else the user's own file.
+  std::string history_location(bool make_folder) const;
+  bool history_automatic() const;
+  QLabel* history_note() const { return history_note_; }
+  QPushButton* history_add_button() const { return history_add_; }
 
   const AuditData& data() const { return *data_; }
   const ViewerLanguage& language() const { return language_; }
@@ -45,14 +55,20 @@ class AuditWindow : public QMainWindow {
   void retitle();
   void rebuild_tabs();
   void show_current_page();
+  void offer_history();
+  void show_history_note(const QString& text, bool offer);
 
   ViewerLanguage language_;
   ViewerDialogs& dialogs_;
   const SettingsStore& store_;
   std::unique_ptr<AuditData> data_;
   QString file_name_;  // without its folder; empty until a file is loaded
+  QString file_path_;  // as opened
   TabRows* tabs_;
   QScrollArea* scroll_;
+  QWidget* history_bar_;  // the offer to add the open audit, or what adding it came to
+  QLabel* history_note_;
+  QPushButton* history_add_;
 };
 
 }  // namespace mervik

@@ -162,6 +162,7 @@ QWidget* make_audit_page(AuditPage page, const AuditData& data, uint8_t lang, QW
     case AuditPage::Coffee2:
     case AuditPage::Virtual: return new ProductsPage(data, page, lang, parent);
     case AuditPage::Sales: return new SalesPage(data, lang, parent);
+    case AuditPage::History: break;  // the window makes it: it needs the history's settings
   }
   return nullptr;
 }

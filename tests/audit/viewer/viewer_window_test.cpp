@@ -89,14 +89,14 @@ class ViewerWindow : public ::testing::Test {
   std::unique_ptr<SettingsStore> store_;
 };
 
-// With every product section loaded (14 tabs) and the window at its starting size,
+// With every product section loaded (15 tabs) and the window at its starting size,
 // each tab is in sight in every language: the tabs wrap into rows instead of hiding
 // the last ones behind scroll arrows.
 TEST_F(ViewerWindow, EveryTabStaysInSightInEveryLanguage) {
   auto w = start();
   ASSERT_TRUE(w->load_file(QString::fromStdString(test::data_path("audit/every_record.DTS")), false));
   w->show();
-  ASSERT_EQ(w->tab_bar()->count(), 14);  // eight fixed, five product tabs and Sales
+  ASSERT_EQ(w->tab_bar()->count(), 15);  // eight fixed, five product tabs, Sales and History
   for (uint16_t langid : {kLangRussian, kLangEnglish, kLangGerman, kLangFrench}) {
     w->set_language(langid);
     QApplication::processEvents();
@@ -163,7 +163,7 @@ TEST_F(ViewerWindow, ProductTabsFollowEachLoadedFile) {
   ASSERT_TRUE(w->load_file(coffee, true));
   EXPECT_EQ(product_tabs(*w), (std::vector<AuditPage>{AuditPage::Coffee1, AuditPage::Coffee2}));
   EXPECT_EQ(tab_texts(*w), (QStringList{"VM", "Current data", "Common audit", "Coins", "Bills", "VM Hot 1",
-                                        "VM Hot 2", "Sales", "Errors", "Power boards", "Summary"}));
+                                        "VM Hot 2", "Sales", "Errors", "Power boards", "Summary", "History"}));
 
   // The coffee 2 tab is showing when a file without coffee replaces it: the tab goes and
   // the first tab is shown.
@@ -275,7 +275,7 @@ TEST_F(ViewerWindow, AnEndedLoadKeepsTheShownFile) {
 TEST_F(ViewerWindow, FrenchRetitlesEverythingAndComesBackNextStart) {
   auto w = start();
   ASSERT_TRUE(w->load_file(audit_file("ALL.DTS", {"PA1*10", "PA1*110", "PA1*C1", "PA1*D1", "PA1*T"}), false));
-  ASSERT_EQ(w->tab_bar()->count(), 14);  // eight fixed, five product tabs and Sales
+  ASSERT_EQ(w->tab_bar()->count(), 15);  // eight fixed, five product tabs, Sales and History
   QStringList checked;
   EXPECT_EQ(items(language_menu(*w), &checked), (QStringList{"Russian", "English", "French"}));
   EXPECT_EQ(checked, QStringList{"English"});
