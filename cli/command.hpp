@@ -42,6 +42,10 @@ int run_config_diff(const std::vector<std::string>& args, Context& context);
 int run_audit_export(const std::vector<std::string>& args, Context& context);
 int run_audit_sales(const std::vector<std::string>& args, Context& context);
 int run_audit_show(const std::vector<std::string>& args, Context& context);
+int run_fleet_import(const std::vector<std::string>& args, Context& context);
+int run_fleet_sales(const std::vector<std::string>& args, Context& context);
+int run_fleet_visits(const std::vector<std::string>& args, Context& context);
+int run_fleet_machines(const std::vector<std::string>& args, Context& context);
 
 // The usage of the command whose run function is `run`, for its "wrong arguments" message.
 std::string_view usage_of(CommandRun run);

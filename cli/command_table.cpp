@@ -24,6 +24,16 @@ constexpr Command kCommands[] = {
      msg::cli_summary_audit_sales, run_audit_sales},
     {{"audit", "show"}, "audit show [--lang ru|en|de|fr] [--json] [--strict] FILE [OUT]", msg::cli_summary_audit_show,
      run_audit_show},
+    {{"fleet", "import"}, "fleet import [--lang ru|en|de|fr] [--db DB] [--strict] FILE...", msg::cli_summary_fleet_import,
+     run_fleet_import},
+    {{"fleet", "sales"},
+     "fleet sales [--lang ru|en|de|fr] [--db DB] [--from DATE] [--to DATE] [--machine SERIAL] [--csv OUT | --json]",
+     msg::cli_summary_fleet_sales, run_fleet_sales},
+    {{"fleet", "visits"},
+     "fleet visits [--lang ru|en|de|fr] [--db DB] [--from DATE] [--to DATE] [--machine SERIAL] [--csv OUT | --json]",
+     msg::cli_summary_fleet_visits, run_fleet_visits},
+    {{"fleet", "machines"}, "fleet machines [--lang ru|en|de|fr] [--db DB] [--csv OUT | --json]",
+     msg::cli_summary_fleet_machines, run_fleet_machines},
 };
 
 }  // namespace

@@ -29,13 +29,6 @@ namespace h = msg::history;
 using history::DbError;
 using history::HistoryStore;
 
-constexpr std::string_view kImportUsage = "fleet import [--lang ru|en|de|fr] [--db DB] [--strict] FILE...";
-constexpr std::string_view kSalesUsage =
-    "fleet sales [--lang ru|en|de|fr] [--db DB] [--from DATE] [--to DATE] [--machine SERIAL] [--csv OUT | --json]";
-constexpr std::string_view kVisitsUsage =
-    "fleet visits [--lang ru|en|de|fr] [--db DB] [--from DATE] [--to DATE] [--machine SERIAL] [--csv OUT | --json]";
-constexpr std::string_view kMachinesUsage = "fleet machines [--lang ru|en|de|fr] [--db DB] [--csv OUT | --json]";
-
 struct Options {
   std::string db, from, to, machine, csv;
   bool want_csv = false, json = false, strict = false;
@@ -163,9 +156,11 @@ bool read_whole(const std::string& path, InputFile& input, std::string& bytes, c
   }
 }
 
-int run_import(const std::vector<std::string>& args, Context& context) {
+}  // namespace
+
+int run_fleet_import(const std::vector<std::string>& args, Context& context) {
   Options o;
-  if (!parse(args, {"--db", "--strict"}, true, kImportUsage, o, context)) return 2;
+  if (!parse(args, {"--db", "--strict"}, true, usage_of(run_fleet_import), o, context)) return 2;
   const std::string location = location_of(o, true);
   auto store = open_store(location, true, context);
   if (!store) return 2;
@@ -227,6 +222,8 @@ int run_import(const std::vector<std::string>& args, Context& context) {
   return status;
 }
 
+namespace {
+
 // The report commands: read the history, write the table, CSV or JSON.
 template <typename Report>
 int run_report(const std::vector<std::string>& args, Context& context, std::initializer_list<std::string_view> allowed,
@@ -243,8 +240,11 @@ int run_report(const std::vector<std::string>& args, Context& context, std::init
   return write_text(o.want_csv ? o.csv : "-", text, context);
 }
 
-int run_sales(const std::vector<std::string>& args, Context& context) {
-  return run_report(args, context, {"--db", "--from", "--to", "--machine", "--csv", "--json"}, kSalesUsage,
+}  // namespace
+
+int run_fleet_sales(const std::vector<std::string>& args, Context& context) {
+  return run_report(args, context, {"--db", "--from", "--to", "--machine", "--csv", "--json"},
+                    usage_of(run_fleet_sales),
                     [&](HistoryStore& store, const history::Period& period, const Options& o, std::string& text) {
                       history::FleetSales sales;
                       DbError e = history::fleet_sales(store, period, sales);
@@ -255,8 +255,9 @@ int run_sales(const std::vector<std::string>& args, Context& context) {
                     });
 }
 
-int run_visits(const std::vector<std::string>& args, Context& context) {
-  return run_report(args, context, {"--db", "--from", "--to", "--machine", "--csv", "--json"}, kVisitsUsage,
+int run_fleet_visits(const std::vector<std::string>& args, Context& context) {
+  return run_report(args, context, {"--db", "--from", "--to", "--machine", "--csv", "--json"},
+                    usage_of(run_fleet_visits),
                     [&](HistoryStore& store, const history::Period& period, const Options& o, std::string& text) {
                       std::vector<history::Visit> visits;
                       DbError e = history::walk_visits(store, period,
@@ -268,8 +269,8 @@ int run_visits(const std::vector<std::string>& args, Context& context) {
                     });
 }
 
-int run_machines(const std::vector<std::string>& args, Context& context) {
-  return run_report(args, context, {"--db", "--csv", "--json"}, kMachinesUsage,
+int run_fleet_machines(const std::vector<std::string>& args, Context& context) {
+  return run_report(args, context, {"--db", "--csv", "--json"}, usage_of(run_fleet_machines),
                     [&](HistoryStore& store, const history::Period&, const Options& o, std::string& text) {
                       std::vector<history::MachineSummary> machines;
                       DbError e = history::fleet_machines(store, machines);
@@ -279,31 +280,5 @@ int run_machines(const std::vector<std::string>& args, Context& context) {
                       return e;
                     });
 }
-
-const bool registered_import = register_command(
-    {{"fleet", "import"}, kImportUsage,
-     "Stores each audit FILE in the fleet history (DB: an SQLite file, by default "
-     "$XDG_DATA_HOME/Mervik/history.sqlite, or postgresql://... for a server). The same audit twice is stored "
-     "once; another file with the same machine and audit time is refused. Prints what was new, already there "
-     "and refused.",
-     run_import});
-const bool registered_sales = register_command(
-    {{"fleet", "sales"}, kSalesUsage,
-     "Paid vends and their value per machine and product between the visits of the period (DATE: YYYY-MM-DD), "
-     "from the differences of the totals between consecutive audits; totals that went down start a new series "
-     "and are reported.",
-     run_sales});
-const bool registered_visits = register_command(
-    {{"fleet", "visits"}, kVisitsUsage,
-     "One row per visit: days, vends, value, coins, bills and cashless since the previous visit, and the units "
-     "of each product sold since then (what to bring).",
-     run_visits});
-const bool registered_machines = register_command(
-    {{"fleet", "machines"}, kMachinesUsage,
-     "Each machine with its first and last audit, the number of audits and its sales over the last period; "
-     "machines whose sales stopped first.",
-     run_machines});
-
-}  // namespace
 
 }  // namespace mervik::cli

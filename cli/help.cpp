@@ -98,7 +98,7 @@ void print_paragraph(std::FILE* out, const std::string& paragraph) {
 void print_help(std::FILE* out, uint8_t lang, std::string_view group) {
   const std::string prefix = group.empty() ? std::string("mervik ") : "mervik " + std::string(group) + " ";
   const std::string run_form = prefix + "COMMAND [--lang ru|en|de|fr] [--strict] ARGUMENTS...";
-  const std::string help_form = group.empty() ? "mervik [config | audit | COMMAND] --help" : prefix + "--help";
+  const std::string help_form = group.empty() ? "mervik [config | audit | fleet | COMMAND] --help" : prefix + "--help";
   if (group.empty())
     print_usage(out, lang, {run_form, help_form, "mervik --version"});
   else

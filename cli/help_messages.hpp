@@ -175,13 +175,61 @@ inline constexpr Message cli_summary_audit_show{
     "Lit FILE comme le visualiseur d'audit et écrit ses pages en texte ou, avec --json, tout l'enregistrement "
     "d'audit en JSON (cli/schemas/audit-show.schema.json), dans OUT ou sur la sortie standard."};
 
+inline constexpr Message cli_summary_fleet_import{
+    "Сохраняет каждый файл аудита FILE в истории парка (DB: файл SQLite, по умолчанию "
+    "$XDG_DATA_HOME/Mervik/history.sqlite, или postgresql://... для сервера). Тот же аудит дважды сохраняется "
+    "один раз; другой файл с тем же автоматом и временем аудита отклоняется. Сообщает, что новое, что уже было и "
+    "что отклонено.",
+    "Stores each audit FILE in the fleet history (DB: an SQLite file, by default "
+    "$XDG_DATA_HOME/Mervik/history.sqlite, or postgresql://... for a server). The same audit twice is stored once; "
+    "another file with the same machine and audit time is refused. Says what was new, already there and refused.",
+    "Speichert jede Auditdatei FILE im Verlauf der Automaten (DB: eine SQLite-Datei, vorgegeben "
+    "$XDG_DATA_HOME/Mervik/history.sqlite, oder postgresql://... für einen Server). Dasselbe Audit zweimal wird "
+    "einmal gespeichert; eine andere Datei mit demselben Automaten und derselben Auditzeit wird abgelehnt. Meldet, "
+    "was neu, schon vorhanden und abgelehnt war.",
+    "Enregistre chaque fichier d'audit FILE dans l'historique du parc (DB : un fichier SQLite, par défaut "
+    "$XDG_DATA_HOME/Mervik/history.sqlite, ou postgresql://... pour un serveur). Le même audit deux fois est "
+    "enregistré une fois ; un autre fichier du même distributeur à la même heure d'audit est refusé. Indique "
+    "ce qui était nouveau, déjà présent et refusé."};
+inline constexpr Message cli_summary_fleet_sales{
+    "Платные продажи и их сумма по автоматам и товарам за визиты периода (DATE: ГГГГ-ММ-ДД) как разности "
+    "итоговых счётчиков между соседними аудитами; уменьшившиеся счётчики начинают новую серию и называются.",
+    "Paid vends and their value per machine and product over the visits of the period (DATE: YYYY-MM-DD), from "
+    "the differences of the totals between consecutive audits; totals that went down start a new series and are "
+    "reported.",
+    "Bezahlte Verkäufe und ihr Wert je Automat und Produkt über die Besuche des Zeitraums (DATE: JJJJ-MM-TT), aus "
+    "den Differenzen der Summenzähler zwischen aufeinanderfolgenden Audits; gesunkene Summen beginnen eine neue "
+    "Reihe und werden gemeldet.",
+    "Ventes payées et leur montant par distributeur et produit sur les visites de la période (DATE : "
+    "AAAA-MM-JJ), d'après les différences des totaux entre audits consécutifs ; des totaux en baisse "
+    "commencent une nouvelle série et sont signalés."};
+inline constexpr Message cli_summary_fleet_visits{
+    "Строка на визит: дни, продажи, сумма, монеты, купюры и безналичные с предыдущего визита и проданное "
+    "количество каждого товара с тех пор (что привезти).",
+    "One row per visit: days, vends, value, coins, bills and cashless since the previous visit, and the units of "
+    "each product sold since then (what to bring).",
+    "Eine Zeile je Besuch: Tage, Verkäufe, Wert, Münzen, Banknoten und bargeldlos seit dem vorigen Besuch, und "
+    "die seither verkauften Stück jedes Produkts (was mitzubringen ist).",
+    "Une ligne par visite : jours, ventes, montant, pièces, billets et sans espèces depuis la visite "
+    "précédente, et les unités vendues de chaque produit depuis (ce qu'il faut apporter)."};
+inline constexpr Message cli_summary_fleet_machines{
+    "Каждый автомат с первым и последним аудитом, числом аудитов и продажами за последний период; автоматы, "
+    "продажи которых остановились, — первыми.",
+    "Each machine with its first and last audit, the number of audits and its sales over the last period; "
+    "machines whose sales stopped come first.",
+    "Jeder Automat mit erstem und letztem Audit, der Zahl der Audits und seinen Verkäufen im letzten Zeitraum; "
+    "Automaten, deren Verkauf gestoppt hat, zuerst.",
+    "Chaque distributeur avec son premier et son dernier audit, le nombre d'audits et ses ventes sur la dernière "
+    "période ; les distributeurs dont les ventes se sont arrêtées d'abord."};
+
 inline constexpr const Message* cli_help_messages[] = {
     &cli_help_usage,           &cli_help_commands,          &cli_help_options,         &cli_help_exit_status,
     &cli_help_one_command,     &cli_help_option_lang,       &cli_help_option_strict,   &cli_help_option_help,
     &cli_help_option_version,  &cli_help_questions,         &cli_help_outputs,         &cli_help_status_0,
     &cli_help_status_1,        &cli_help_status_2,          &cli_summary_check,        &cli_summary_config_rewrite,
     &cli_summary_config_merge, &cli_summary_config_new,     &cli_summary_config_show,  &cli_summary_config_diff,
-    &cli_summary_audit_export, &cli_summary_audit_sales,    &cli_summary_audit_show,
+    &cli_summary_audit_export, &cli_summary_audit_sales,    &cli_summary_audit_show,   &cli_summary_fleet_import,
+    &cli_summary_fleet_sales,  &cli_summary_fleet_visits,   &cli_summary_fleet_machines,
 };
 
 }  // namespace mervik::msg

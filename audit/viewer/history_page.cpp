@@ -93,6 +93,7 @@ HistoryPage::HistoryPage(const std::string& serial, const std::string& location,
   table_->setAccessibleName(spoken(caption->text()));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->verticalHeader()->hide();  // the date names the row
   table_->setMinimumHeight(200);
   caption->setBuddy(table_);
   layout->addWidget(table_, 2);
