@@ -17,6 +17,7 @@
 
 #include "common/config_reader_messages.hpp"
 #include "common/display_charset.hpp"
+#include "common/display_stand_ins.hpp"
 #include "configurator/catalogue/cell_dialog_rows.hpp"
 #include "configurator/catalogue/cell_messages.hpp"
 #include "configurator/catalogue/cell_number_spin.hpp"
@@ -24,7 +25,7 @@
 #include "configurator/catalogue/form_panel.hpp"
 #include "configurator/catalogue/product_picker.hpp"
 #include "configurator/shell/gui_text.hpp"
-#include "configurator/shell/money_text.hpp"
+#include "common/money_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/time_edit.hpp"
 #include "configurator/shell/user_dialogs.hpp"
@@ -62,7 +63,7 @@ CellDialog::CellDialog(const Setup& setup, QWidget* parent) : QDialog(parent), s
                          {[this](int h) { return build_hook(h); }, [this](int h) { show_hook(h); },
                           [this](int h) { return store_hook(h); }},
                          this);
-  panel_->show_values(&form_, {setup_.money_decimals});
+  panel_->show_values(&form_, {setup_.money_decimals, ui_language().language_index});
   connect(panel_, &FormPanel::changed, this, &CellDialog::update_prices_after);
   if (RowEditor* article = panel_->editor(QStringLiteral("article")))
     connect(article, &RowEditor::changed, this, &CellDialog::fill_name_from_article);
@@ -89,8 +90,7 @@ QWidget* CellDialog::build_hook(int hook) {
       cell_number_ = new CellNumberSpin(setup_.section);
       cell_number_->setObjectName(QStringLiteral("cell_number"));
       cell_number_->setAccessibleName(qtext(m::cell_number).remove(':').trimmed());
-      cell_number_->set_number(setup_.number ? setup_.number
-                                             : cell_numbers(setup_.section).front());
+      cell_number_->set_number(setup_.number ? setup_.number : first_free_cell(setup_.document, setup_.section));
       label->setBuddy(cell_number_);
       layout->addWidget(label);
       layout->addWidget(cell_number_);
@@ -213,7 +213,28 @@ void CellDialog::fill_name_from_article() {
   form::EditorState n = name->state();
   n.checked = entry != nullptr;
   n.texts[0] = entry ? entry->name.substr(0, 20) : std::u16string();
+  dictionary_name_ = n.texts[0];
   name->set_state(n);
+}
+
+// A name from the product dictionary with characters the display lacks: the user is
+// offered the name with look-alikes in their place before the name is refused.
+void CellDialog::offer_displayable_name() {
+  RowEditor* name = panel_->editor(QStringLiteral("name"));
+  if (!name) return;
+  form::EditorState s = name->state();
+  if (!s.checked || s.texts[0].empty() || s.texts[0] != dictionary_name_) return;
+  const std::vector<std::u16string> missing = display_missing_characters(s.texts[0]);
+  if (missing.empty()) return;
+  const uint8_t lang = ui_language().language_index;
+  const std::u16string replaced = with_display_stand_ins(s.texts[0], 20);
+  if (!ask(m::name_stand_ins, {MessageArg(utf16_to_utf8(s.texts[0])),
+                               MessageArg(utf16_to_utf8(quoted_characters(missing, lang))),
+                               MessageArg(utf16_to_utf8(replaced))}))
+    return;
+  s.texts[0] = replaced;
+  dictionary_name_ = replaced;
+  name->set_state(s);
 }
 
 void CellDialog::pick_product() {
@@ -240,14 +261,13 @@ bool CellDialog::ask(const Message& text, std::initializer_list<MessageArg> args
 }
 
 void CellDialog::press_ok() {
+  offer_displayable_name();
   form_ = opened_;
   auto refuse = [this](const form::Refusal& r) {
-    if (r.name)
-      show_error(*r.message, {MessageArg(std::string(message_text(*r.name, ui_language().language_index)))});
-    else
-      show_error(*r.message);
+    setup_.dialogs.inform(this, qtext(msg::shell::caption_error),
+                          QString::fromStdString(form::refusal_text(r, ui_language().language_index)), BoxIcon::Error);
   };
-  if (!panel_->store_values(&form_, {setup_.money_decimals}, refuse)) return;
+  if (!panel_->store_values(&form_, {setup_.money_decimals, ui_language().language_index}, refuse)) return;
 
   SettingsRecord& doc = setup_.document;
   const PlanogramSection s = setup_.section;

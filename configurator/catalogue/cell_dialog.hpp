@@ -66,6 +66,7 @@ class CellDialog : public QDialog {
   void update_prices_after();
   void fill_name_from_article();
   void pick_product();
+  void offer_displayable_name();
   void show_error(const Message& text, std::initializer_list<MessageArg> args = {});
   bool ask(const Message& text, std::initializer_list<MessageArg> args = {});
 
@@ -74,6 +75,7 @@ class CellDialog : public QDialog {
   CellForm opened_;
   PeriodSlots periods_{};
   unsigned stored_ = 0;
+  std::u16string dictionary_name_;  // the name last filled in from the product dictionary
 
   FormPanel* panel_ = nullptr;
   CellNumberSpin* cell_number_ = nullptr;

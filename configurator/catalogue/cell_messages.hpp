@@ -141,6 +141,18 @@ inline constexpr Message lift_lost{
     "Vous avez modifié la position / le type d'utilisation de l'ascenseur. Ces données seront perdues. "
     "Continuer\u00a0?"};
 
+// A dictionary name the display cannot show entirely: the name, the characters, the name
+// with look-alikes in their place.
+inline constexpr Message name_stand_ins{
+    "Название «%s» из справочника продуктов содержит символы, которые дисплей автомата не может показать: %s. "
+    "Использовать название «%s»?",
+    "The name \"%s\" from the product dictionary holds characters the machine's display cannot show: %s. "
+    "Use the name \"%s\" instead?",
+    "Der Name „%s“ aus dem Produktverzeichnis enthält Zeichen, die das Display des Automaten nicht anzeigen kann: "
+    "%s. Stattdessen den Namen „%s“ verwenden?",
+    "Le nom «\u00a0%s\u00a0» du dictionnaire des produits contient des caractères que l'afficheur du distributeur "
+    "ne peut pas afficher\u00a0: %s. Utiliser plutôt le nom «\u00a0%s\u00a0»\u00a0?"};
+
 inline constexpr const Message* kAll[] = {
     &title, &title_change_all, &cell_number, &name, &select, &best_before, &cash, &card1, &card2, &card3,
     &set_price, &set_discounts, &percent, &discounts, &blockings, &choose_period, &clear_period, &price_after,
@@ -150,7 +162,7 @@ inline constexpr const Message* kAll[] = {
     &name_bad_symbols, &incorrect_best_before, &incorrect_icon, &icon_missing, &incorrect_article,
     &product_missing, &product_not_on_screen, &incorrect_priority, &incorrect_lift, &incorrect_cash_discount,
     &incorrect_card1_discount, &incorrect_card2_discount, &incorrect_card3_discount, &overwrite_new,
-    &overwrite_new_hex, &exchange_snack, &exchange_coffee, &lift_lost,
+    &overwrite_new_hex, &exchange_snack, &exchange_coffee, &lift_lost, &name_stand_ins,
 };
 
 }  // namespace mervik::msg::cell

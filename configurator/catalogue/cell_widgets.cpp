@@ -12,7 +12,7 @@
 #include "common/display_charset.hpp"
 #include "configurator/catalogue/cell_messages.hpp"
 #include "configurator/shell/gui_text.hpp"
-#include "configurator/shell/money_text.hpp"
+#include "common/money_text.hpp"
 #include "configurator/shell/row_editor.hpp"
 #include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/time_edit.hpp"
@@ -127,7 +127,7 @@ void PricePeriods::show_periods() {
 
 QString price_after_text(const RowEditor* price, const RowEditor* discount, unsigned decimals) {
   if (!price || !price->state().checked) return {};
-  MoneyResult p = parse_money(utf16_to_utf8(price->state().texts[0]), decimals);
+  MoneyResult p = parse_money(utf16_to_utf8(price->state().texts[0]), decimals, ui_language().language_index);
   if (!p.ok()) return {};
   uint32_t after = p.value;
   if (discount && discount->state().checked) {

@@ -116,7 +116,7 @@ void ComboPage::show_values() {
   form_ = combo_form_of(context().document, combo_);
   std::copy(std::begin(form_.cell.periods), std::end(form_.cell.periods), periods_.begin());
   for (unsigned c = 0; c < 4; ++c) components_value_[c] = context().document.machine.combo_products[combo_][c];
-  panel_->show_values(&form_, {context().money_decimals()});
+  panel_->show_values(&form_, {context().money_decimals(), ui_language().language_index});
   update_prices_after();
 }
 
@@ -162,13 +162,8 @@ bool ComboPage::store_hook(int hook) {
 bool ComboPage::store_values() {
   ComboForm stored = combo_form_of(context().document, combo_);
   form_ = stored;
-  auto refuse_row = [this](const form::Refusal& r) {
-    if (r.name)
-      refuse(*r.message, {MessageArg(std::string(message_text(*r.name, ui_language().language_index)))});
-    else
-      refuse(*r.message);
-  };
-  if (!panel_->store_values(&form_, {context().money_decimals()}, refuse_row)) return false;
+  auto refuse_row = [this](const form::Refusal& r) { refuse_value(r, nullptr); };
+  if (!panel_->store_values(&form_, {context().money_decimals(), ui_language().language_index}, refuse_row)) return false;
   store_combo_form(form_, context().document, combo_);
   for (unsigned c = 0; c < 4; ++c) context().document.machine.combo_products[combo_][c] = components_value_[c];
   return true;

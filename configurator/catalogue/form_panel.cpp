@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "configurator/shell/focus_field.hpp"
 #include "configurator/shell/gui_text.hpp"
 
 namespace mervik {
@@ -88,6 +89,7 @@ bool FormPanel::store_values(void* record, const form::FormEnv& env,
     if (r) {
       if (r.shown_text) editors_[i]->show_text(*r.shown_text);
       refuse(r);
+      focus_refused_field(editors_[i]->refused_field(r.field_index));
       return false;
     }
   }

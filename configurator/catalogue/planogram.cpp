@@ -5,7 +5,7 @@
 #include "common/display_charset.hpp"
 #include "configurator/catalogue/cell_messages.hpp"
 #include "configurator/catalogue/planogram_messages.hpp"
-#include "configurator/shell/money_text.hpp"
+#include "common/money_text.hpp"
 
 namespace mervik {
 
@@ -79,6 +79,13 @@ ProductCell& section_cell(SettingsRecord& r, PlanogramSection s, unsigned number
 const ProductCell& section_cell(const SettingsRecord& r, PlanogramSection s, unsigned number) {
   return s.hot ? r.products.hot_cells[s.index][number - 1] : r.products.snack_cells[s.index][number - 16];
 }
+unsigned first_free_cell(const SettingsRecord& r, PlanogramSection s) {
+  const std::vector<unsigned> numbers = cell_numbers(s);
+  for (unsigned n : numbers)
+    if (section_cell(r, s, n).present == kCellAbsent) return n;
+  return numbers.front();
+}
+
 uint32_t section_flag(PlanogramSection s) { return s.hot ? hot_section_flag(s.index) : snack_section_flag(s.index); }
 
 std::array<Period, 8> cell_periods(const ProductCell& cell) {

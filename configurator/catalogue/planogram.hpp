@@ -36,6 +36,9 @@ unsigned cell_number_for_hex_message(PlanogramSection s, unsigned number);
 
 ProductCell& section_cell(SettingsRecord& r, PlanogramSection s, unsigned number);
 const ProductCell& section_cell(const SettingsRecord& r, PlanogramSection s, unsigned number);
+// The cell "Add" proposes: the first one without a product, or the first of all when
+// every cell holds one.
+unsigned first_free_cell(const SettingsRecord& r, PlanogramSection s);
 uint32_t section_flag(PlanogramSection s);
 
 // The eight periods of a cell's price rules (cash discount, cash blocking, card 1 ...).

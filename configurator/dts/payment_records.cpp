@@ -255,7 +255,8 @@ bool parse_parallel(LoadContext& ctx) {
   return true;
 }
 
-// PARALLELVALUE: a channel's enabling and value are stored together.
+// PARALLELVALUE: a channel's enabling and value are stored together, and the channel
+// counts as set.
 bool parse_parallel_value(LoadContext& ctx) {
   DtsReader& r = ctx.reader;
   uint32_t channel = 0, enabled = 0, value = 0;
@@ -276,9 +277,9 @@ bool parse_parallel_value(LoadContext& ctx) {
     skip_line(r);
     return ctx.ask(msg::parallel_channel_value_bad);
   }
-  ParallelChannel& c = ctx.record.payment.parallel_channels[channel - 1];
+  MoneyTableEntry& c = ctx.record.payment.parallel_channels[channel - 1];
   c.value = value;
-  c.enabled = enabled;
+  c.flags = kEntrySet | (enabled ? kEntryEnabled : 0u);
   if (!r.line_ended) return ctx.beyond_version(6, "PARALLELVALUE");
   return true;
 }
@@ -297,13 +298,15 @@ bool write_parallel(RecordWriter& w, const PaymentSettings& p) {
     }
   if (!w.mc5_line(line)) return false;
   if (!used) return true;
+  // Only the channels that are set: a missing line leaves the machine's channel as it is.
   for (unsigned n = 1; n <= kParallelChannels; ++n) {
-    const ParallelChannel& c = p.parallel_channels[n - 1];
+    const MoneyTableEntry& c = p.parallel_channels[n - 1];
+    if (!(c.flags & kEntrySet)) continue;
     w.begin_mc5(line, "PARALLELVALUE");
     line.append('*');
     line.append_unsigned(n);
     line.append('*');
-    line.append(c.enabled ? '1' : '0');
+    line.append((c.flags & kEntryEnabled) ? '1' : '0');
     line.append('*');
     line.append_unsigned(c.value);
     if (!w.mc5_line(line)) return false;

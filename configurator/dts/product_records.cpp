@@ -335,7 +335,8 @@ bool write_product_cell(RecordWriter& w, const ProductCell& cell, std::string_vi
 
 bool write_product_cells(RecordWriter& w, const SettingsRecord& r) {
   const ProductSettings& p = r.products;
-  // Token and combo products always carry their prices and options.
+  // Token and combo products always carry their prices and options; a combo its name
+  // too, when it has one (the combo page sets it).
   ProductCell cell = p.token_cell;
   cell.present = kCellPresent;
   if (!write_product_cell(w, cell, "T", false, false)) return false;
@@ -343,7 +344,7 @@ bool write_product_cells(RecordWriter& w, const SettingsRecord& r) {
     cell = p.combo_cells[i];
     cell.present = kCellPresent;
     const char id[] = {'B', static_cast<char>('1' + i)};
-    if (!write_product_cell(w, cell, std::string_view(id, 2), false, false)) return false;
+    if (!write_product_cell(w, cell, std::string_view(id, 2), false, true)) return false;
   }
   const unsigned snack_sections = r.machine.section_layout & 0xF, hot_sections = r.machine.section_layout >> 4;
   for (unsigned s = 0; s < snack_sections && s < 2; ++s) {

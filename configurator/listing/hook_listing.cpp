@@ -1,5 +1,7 @@
 #include "configurator/listing/hook_listing.hpp"
 
+#include <span>
+
 #include "configurator/listing/page_hook_listings.hpp"
 #include "configurator/pages/payment_entries.hpp"
 #include "configurator/pages/payment_page_messages.hpp"
@@ -40,25 +42,13 @@ void changer_type(const Scope& scope, std::vector<ListedSetting>& out) {
       scope.text(c.inverted_inhibit ? m::inverted_inhibit : m::normal_inhibit), flag_value(c.inverted_inhibit));
 }
 
-// The sixteen channels count only for a parallel changer: the file carries them then.
-void changer_channels(const Scope& scope, std::vector<ListedSetting>& out) {
-  const PaymentSettings& p = scope.record.payment;
-  if (!payment_form::is_parallel_type(payment_form::show_changer(p.parallel_changer).type)) return;
-  for (unsigned i = 0; i < kParallelChannels; ++i) {
-    const payment_form::ChannelState s = payment_form::show_channel(p.parallel_channels[i], scope.decimals);
-    const MessageArg n(i + 1);
-    const std::string label = format_message(m::coin_channel, scope.language, {&n, 1});
-    const std::string key = "payment.parallel_channels_" + std::to_string(i + 1);
-    add(out, scope, key + ".enabled", label,
-        scope.text(s.enabled ? msg::shell::choice_enable : msg::shell::choice_disable), flag_value(s.enabled));
-    add(out, scope, key + ".value", label, s.amount, money_value(scope, p.parallel_channels[i].value));
-  }
-}
-
-void table_entries(const MoneyTableEntry* table, const char* prefix, const Scope& scope,
+// Sixteen entries numbered from 1 (coins, bills or the parallel changer's channels), each
+// in its box "Coin n"; the ones left "don't change" are not in the file.
+void table_entries(std::span<const MoneyTableEntry> entries, const char* prefix, const Scope& scope,
                    std::vector<ListedSetting>& out) {
-  for (unsigned n = 1; n < kMoneyTableEntries; ++n) {
-    const payment_form::TableEntryState s = payment_form::show_table_entry(table[n], scope.decimals);
+  for (unsigned n = 1; n <= entries.size(); ++n) {
+    const MoneyTableEntry& entry = entries[n - 1];
+    const payment_form::TableEntryState s = payment_form::show_table_entry(entry, scope.decimals);
     if (s.dont_change) continue;
     const MessageArg number(n);
     Scope in_box = scope;
@@ -66,8 +56,15 @@ void table_entries(const MoneyTableEntry* table, const char* prefix, const Scope
     const std::string key = std::string(prefix) + std::to_string(n);
     add(out, in_box, key + ".enabled", scope.text(msg::shell::choice_enable),
         scope.text(s.enabled ? msg::shell::choice_yes : msg::shell::choice_no), flag_value(s.enabled));
-    add(out, in_box, key + ".value", "", s.amount, money_value(scope, table[n].value));
+    add(out, in_box, key + ".value", "", s.amount, money_value(scope, entry.value));
   }
+}
+
+// The channels count only for a parallel changer: the file carries them then.
+void changer_channels(const Scope& scope, std::vector<ListedSetting>& out) {
+  const PaymentSettings& p = scope.record.payment;
+  if (!payment_form::is_parallel_type(payment_form::show_changer(p.parallel_changer).type)) return;
+  table_entries(p.parallel_channels, "payment.parallel_channels_", scope, out);
 }
 
 }  // namespace
@@ -82,9 +79,9 @@ void describe_hook(const form::PageForm& form, const form::Row& hook, const Scop
   if (&form == &coiner_page_form() && hook.hook == kChangerTypeHook) return changer_type(scope, out);
   if (&form == &coiner_page_form() && hook.hook == kChangerChannelsHook) return changer_channels(scope, out);
   if (&form == &coins_page_form() && hook.hook == kTableEntriesHook)
-    return table_entries(scope.record.payment.coin_table, "payment.coin_table_", scope, out);
+    return table_entries(std::span(scope.record.payment.coin_table).subspan(1), "payment.coin_table_", scope, out);
   if (&form == &bills_page_form() && hook.hook == kTableEntriesHook)
-    return table_entries(scope.record.payment.bill_table, "payment.bill_table_", scope, out);
+    return table_entries(std::span(scope.record.payment.bill_table).subspan(1), "payment.bill_table_", scope, out);
   describe_page_hook(form, hook, scope, out);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "configurator/shell/money_text.hpp"
+#include "common/money_text.hpp"
 
 namespace mervik::listing {
 

@@ -9,7 +9,7 @@
 
 namespace mervik {
 
-// One entry of the coin or bill table.
+// One entry of the coin or bill table, or one channel of the parallel changer.
 inline constexpr uint32_t kEntrySet = 1;      // the entry is written; clear = don't change
 inline constexpr uint32_t kEntryEnabled = 2;  // the coin (bill) is accepted; entry 0: "Enable all"
 struct MoneyTableEntry {
@@ -17,11 +17,6 @@ struct MoneyTableEntry {
   uint32_t flags;  // kEntrySet, kEntryEnabled
 };
 inline constexpr unsigned kMoneyTableEntries = 17;
-
-struct ParallelChannel {
-  uint32_t value;    // smallest currency unit
-  uint32_t enabled;  // 0/1
-};
 inline constexpr unsigned kParallelChannels = 16;
 
 // payment_presence: the flagged money values that are set (clear = don't change).
@@ -56,7 +51,7 @@ struct PaymentSettings {
   uint32_t token_values[4];               // money, bit t of token_value_set
   MoneyTableEntry coin_table[kMoneyTableEntries];
   MoneyTableEntry bill_table[kMoneyTableEntries];
-  ParallelChannel parallel_channels[kParallelChannels];
+  MoneyTableEntry parallel_channels[kParallelChannels];  // channel n at n - 1
   // MDB: 0 installed, 1 not installed
   uint8_t mdb_changer_off;
   uint8_t mdb_bill_acceptor_off;

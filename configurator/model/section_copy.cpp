@@ -28,4 +28,7 @@ void copy_hot_section(SettingsRecord& record, unsigned from, unsigned to) {
   copy_flag(p.section_flags, hot_section_flag(from), hot_section_flag(to));
 }
 
+bool snack_section_exists(uint8_t section_layout, unsigned section) { return section < (section_layout & 0x0Fu); }
+bool hot_section_exists(uint8_t section_layout, unsigned section) { return section < (section_layout >> 4u); }
+
 }  // namespace mervik

@@ -12,4 +12,10 @@ void copy_snack_section(SettingsRecord& record, unsigned from, unsigned to);
 // schedule.
 void copy_hot_section(SettingsRecord& record, unsigned from, unsigned to);
 
+// Whether the section layout (low nibble snack sections, high nibble hot sections) has
+// the section a copy would take from. A copy from a section the machine does not have
+// clears the destination with settings nobody set.
+bool snack_section_exists(uint8_t section_layout, unsigned section);
+bool hot_section_exists(uint8_t section_layout, unsigned section);
+
 }  // namespace mervik

@@ -1,15 +1,13 @@
 #include "configurator/pages/coiner_page.hpp"
 
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "configurator/pages/money_entry_grid.hpp"
 #include "configurator/pages/payment_page_messages.hpp"
 #include "configurator/pages/payment_page_rows.hpp"
 #include "configurator/shell/gui_text.hpp"
@@ -53,7 +51,10 @@ CoinerPage::CoinerPage(PageContext& context) : RowPage(kCoinerPage, context, coi
 QWidget* CoinerPage::build_hook(int id) {
   switch (id) {
     case kChangerTypeHook: return build_type();
-    case kChangerChannelsHook: return build_channels();
+    case kChangerChannelsHook:
+      channels_ = new MoneyEntryGrid("parallel_channels_");
+      connect(channels_, &MoneyEntryGrid::changed, this, [this] { context().changed(); });
+      return channels_;
     default: return nullptr;
   }
 }
@@ -89,38 +90,6 @@ QWidget* CoinerPage::build_type() {
   return w;
 }
 
-// "Coin 1:" to "Coin 16:", each a box and an amount, in four columns.
-QWidget* CoinerPage::build_channels() {
-  auto* box = new QGroupBox;
-  box->setObjectName("parallel_channels");
-  auto* grid = new QGridLayout(box);
-  grid->setContentsMargins(8, 6, 8, 6);
-  grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(4);
-  const int per_column = 4;
-  for (unsigned i = 0; i < kParallelChannels; ++i) {
-    const unsigned n = i + 1;
-    const QString name = "parallel_channels_" + QString::number(n);
-    auto* check = new QCheckBox(qtext(m::coin_channel, {MessageArg(n)}));
-    check->setObjectName(name + ".box");
-    auto* value = new QLineEdit;
-    value->setObjectName(name + ".value");
-    value->setMaxLength(16);
-    value->setMinimumWidth(fontMetrics().horizontalAdvance(QString(6, QChar('W'))));
-    value->setAccessibleName(qtext(m::coin_channel, {MessageArg(n)}).remove(':').trimmed());
-    const int row = static_cast<int>(i) % per_column, col = static_cast<int>(i) / per_column * 3;
-    grid->addWidget(check, row, col);
-    grid->addWidget(value, row, col + 1);
-    if (col > 0) grid->setColumnMinimumWidth(col - 1, 12);
-    channel_enabled_[i] = check;
-    channel_value_[i] = value;
-    connect(check, &QCheckBox::toggled, this, [this] { context().changed(); });
-    connect(value, &QLineEdit::textEdited, this, [this] { context().changed(); });
-  }
-  grid->setColumnStretch(3 * 4, 1);
-  return box;
-}
-
 void CoinerPage::update_enabled() {
   const bool parallel = payment_form::is_parallel_type(static_cast<ChangerType>(std::max(0, type_->checkedId())));
   for (QRadioButton* b : protocol_buttons_) b->setEnabled(parallel);
@@ -146,13 +115,7 @@ void CoinerPage::show_hook(int id) {
       update_enabled();
       break;
     }
-    case kChangerChannelsHook:
-      for (unsigned i = 0; i < kParallelChannels; ++i) {
-        payment_form::ChannelState s = payment_form::show_channel(pay.parallel_channels[i], decimals);
-        channel_enabled_[i]->setChecked(s.enabled);
-        channel_value_[i]->setText(QString::fromStdString(s.amount));
-      }
-      break;
+    case kChangerChannelsHook: channels_->show_entries(pay.parallel_channels, decimals); break;
     default: break;
   }
 }
@@ -162,17 +125,9 @@ bool CoinerPage::store_hook(int id) {
   switch (id) {
     case kChangerTypeHook: pay.parallel_changer = payment_form::store_changer(changer_choice()); return true;
     case kChangerChannelsHook:
-      // Every amount is read, whatever the type: a channel keeps its value for later.
-      for (unsigned i = 0; i < kParallelChannels; ++i) {
-        const payment_form::ChannelState s{channel_enabled_[i]->isChecked(), channel_value_[i]->text().toStdString()};
-        form::Refusal r = payment_form::store_channel(s, pay.parallel_channels[i], env().money_decimals);
-        if (!r) continue;
-        channel_value_[i]->setFocus();
-        const MessageArg number[] = {MessageArg(i + 1)};
-        const std::string name = format_message(*r.name, ui_language().language_index, number);
-        return refuse(*r.message, {MessageArg(name)});
-      }
-      return true;
+      // Every set amount is read, whatever the type: a channel keeps its value for later.
+      return channels_->store_entries(pay.parallel_channels, env(),
+                                      [this](const form::Refusal& r, QWidget* field) { return refuse_value(r, field); });
     default: return true;
   }
 }

@@ -1,17 +1,18 @@
 #pragma once
 // The coin changer page ("Coiner"): the changer type with the protocol and inhibit
-// choices of a parallel changer, stored as one byte, and the sixteen channels.
+// choices of a parallel changer, stored as one byte, and the sixteen channels, each of
+// which can be left "Don't change".
 #include <array>
 
 #include "configurator/pages/payment_entries.hpp"
 #include "configurator/shell/row_page.hpp"
 
 class QButtonGroup;
-class QCheckBox;
-class QLineEdit;
 class QRadioButton;
 
 namespace mervik {
+
+class MoneyEntryGrid;
 
 class CoinerPage : public RowPage {
   Q_OBJECT
@@ -25,7 +26,6 @@ class CoinerPage : public RowPage {
 
  private:
   QWidget* build_type();
-  QWidget* build_channels();
   payment_form::ChangerChoice changer_choice() const;
   void update_enabled();
 
@@ -33,8 +33,7 @@ class CoinerPage : public RowPage {
   QButtonGroup* protocol_ = nullptr;
   QButtonGroup* inhibit_ = nullptr;
   std::array<QRadioButton*, 4> protocol_buttons_{};  // Italian, German, Normal, Inverted
-  std::array<QCheckBox*, kParallelChannels> channel_enabled_{};
-  std::array<QLineEdit*, kParallelChannels> channel_value_{};
+  MoneyEntryGrid* channels_ = nullptr;
 };
 
 }  // namespace mervik

@@ -4,12 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 #include "configurator/pages/hook_values.hpp"
 #include "configurator/pages/ethernet_page_messages.hpp"
 #include "configurator/pages/ethernet_page_rows.hpp"
+#include "configurator/shell/address_edit.hpp"
 #include "configurator/shell/gui_text.hpp"
+#include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/number_spin.hpp"
 
 namespace mervik {
@@ -42,10 +43,9 @@ EthernetPage::EthernetPage(PageContext& context) : RowPage(kEthernetPage, contex
     if (std::string_view(name) != "mac_address" && std::string_view(name) != "ext_card_vector")
       field->setEchoMode(QLineEdit::Password);
   }
-  // An address part holds three digits.
-  for (const char* name : {"lan_addresses[0]", "lan_addresses[1]", "lan_addresses[2]"})
-    for (int i = 0; i < 4; ++i) editor(name)->field(i)->setFixedWidth(digits_width(editor(name)->field(i), 4));
 }
+
+QLineEdit* EthernetPage::server_part(int index) const { return server_address_->part(index); }
 
 QWidget* EthernetPage::build_hook(int id) {
   if (id != kEthernetServerHook) return nullptr;
@@ -56,18 +56,9 @@ QWidget* EthernetPage::build_hook(int id) {
   server_box_->setObjectName("ethernet_server.box");
   line->addWidget(server_box_);
   const QString name = spoken(server_box_->text());
-  for (size_t i = 0; i < 4; ++i) {
-    if (i > 0) line->addWidget(new QLabel(QStringLiteral(".")));
-    auto* part = new QLineEdit;
-    part->setObjectName(QString("ethernet_server.part%1").arg(i + 1));
-    part->setMaxLength(3);
-    part->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), part));
-    part->setAccessibleName(name + " " + QString::number(i + 1));
-    part->setFixedWidth(digits_width(part, 4));
-    line->addWidget(part);
-    server_parts_[i] = part;
-    connect(part, &QLineEdit::textEdited, this, [this] { context().changed(); });
-  }
+  server_address_ = new AddressEdit(QStringLiteral("ethernet_server"), name);
+  line->addWidget(server_address_);
+  connect(server_address_, &AddressEdit::edited, this, [this] { context().changed(); });
   auto* port_label = new QLabel(qtext(m::port));
   line->addWidget(port_label);
   server_port_ = new NumberSpin;
@@ -86,7 +77,7 @@ QWidget* EthernetPage::build_hook(int id) {
 }
 
 void EthernetPage::update_server_enabled() {
-  for (QLineEdit* part : server_parts_) part->setEnabled(server_box_->isChecked());
+  server_address_->setEnabled(server_box_->isChecked());
   server_port_->setEnabled(server_box_->isChecked());
 }
 
@@ -95,7 +86,8 @@ void EthernetPage::show_hook(int id) {
   const CommunicationSettings& c = context().document.communication;
   const hook_values::ServerState server = hook_values::show_server(c, kEthernetServer);
   server_box_->setChecked(server.set);
-  for (size_t i = 0; i < 4; ++i) server_parts_[i]->setText(server.set ? QString::number(server.address[i]) : QString());
+  for (int i = 0; i < 4; ++i)
+    server_part(i)->setText(server.set ? QString::number(server.address[static_cast<size_t>(i)]) : QString());
   server_port_->set_number(server.port);
   update_server_enabled();
 }
@@ -109,12 +101,17 @@ bool EthernetPage::store_hook(int id) {
     return true;
   }
   std::optional<qint64> port = server_port_->number();
-  if (!port || *port < 0 || *port > 65535) return refuse(m::bad_server_port, {}, BoxIcon::None);
+  if (!port || *port < 0 || *port > 65535)
+    return refuse_value(form::with_allowed_range({&m::bad_server_port, nullptr, form::Icon::None}, 0, 65535),
+                        server_port_);
   uint8_t parts[4];
-  for (size_t i = 0; i < 4; ++i) {
+  for (int i = 0; i < 4; ++i) {
+    const QString text = server_part(i)->text().trimmed();
     bool ok = false;
-    const unsigned part = server_parts_[i]->text().toUInt(&ok);
-    if (!ok || part > 255) return refuse(m::server_ip_absent, {}, BoxIcon::None);
+    const unsigned part = text.toUInt(&ok);
+    if (text.isEmpty()) return refuse_value({&m::server_ip_absent, nullptr, form::Icon::None}, server_part(i));
+    if (!ok || part > 255)
+      return refuse_value({&msg::shell::address_part_range, nullptr, form::Icon::None}, server_part(i));
     parts[i] = static_cast<uint8_t>(part);
   }
   std::copy(parts, parts + 4, c.server_addresses[kEthernetServer]);

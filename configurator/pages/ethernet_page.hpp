@@ -1,8 +1,6 @@
 #pragma once
 // The Ethernet page: its rows (ethernet_page_rows.cpp) and the Ethernet server, whose
 // address and port are stored together.
-#include <array>
-
 #include "configurator/shell/row_page.hpp"
 
 class QCheckBox;
@@ -10,6 +8,7 @@ class QLineEdit;
 
 namespace mervik {
 
+class AddressEdit;
 class NumberSpin;
 
 class EthernetPage : public RowPage {
@@ -18,7 +17,7 @@ class EthernetPage : public RowPage {
   explicit EthernetPage(PageContext& context);
 
   QCheckBox* server_box() const { return server_box_; }
-  QLineEdit* server_part(int index) const { return server_parts_[static_cast<size_t>(index)]; }
+  QLineEdit* server_part(int index) const;
   NumberSpin* server_port() const { return server_port_; }
 
  protected:
@@ -30,7 +29,7 @@ class EthernetPage : public RowPage {
   void update_server_enabled();
 
   QCheckBox* server_box_ = nullptr;
-  std::array<QLineEdit*, 4> server_parts_{};
+  AddressEdit* server_address_ = nullptr;
   NumberSpin* server_port_ = nullptr;
 };
 

@@ -65,6 +65,9 @@ QWidget* MachinePage::build_hook(int id) {
 }
 
 void MachinePage::section_count_edited() {
+  // Changing a count sets the layout: left on "Don't change", the new sections would
+  // not reach the file.
+  layout_dont_change_->setChecked(false);
   // The section tabs follow the counts while the page stays open.
   std::optional<qint64> snacks = snacks_->number(), hots = hots_->number();
   if (!snacks || !hots || *snacks < 0 || *snacks > 2 || *hots < 0 || *hots > 1) return;
@@ -101,8 +104,9 @@ bool MachinePage::store_hook(int id) {
   switch (id) {
     case kSectionLayoutHook: {
       std::optional<qint64> snacks = snacks_->number(), hots = hots_->number();
-      if (!snacks || *snacks < 0 || *snacks > 2) return refuse(m::incorrect_snacks);
-      if (!hots || *hots < 0 || *hots > 1) return refuse(m::incorrect_hots);
+      if (!snacks || *snacks < 0 || *snacks > 2)
+        return refuse_value(form::with_allowed_range({&m::incorrect_snacks}, 0, 2), snacks_);
+      if (!hots || *hots < 0 || *hots > 1) return refuse_value(form::with_allowed_range({&m::incorrect_hots}, 0, 1), hots_);
       mach.section_layout = static_cast<uint8_t>(*snacks | *hots << 4);
       mach.sections_seen = layout_dont_change_->isChecked() ? 0 : 1;
       return true;
@@ -111,14 +115,16 @@ bool MachinePage::store_hook(int id) {
       std::memset(mach.vm_number, 0, sizeof mach.vm_number);
       if (!vm_number_box_->isChecked()) return true;
       std::optional<std::string> number = normalize_vm_number(vm_number_->text().toStdString());
-      if (!number || vm_number_->text().size() > 20) return refuse(m::vm_number_letters);  // left empty
+      if (!number || vm_number_->text().size() > 20) return refuse_value({&m::vm_number_letters}, vm_number_);  // left empty
       std::memcpy(mach.vm_number, number->data(), number->size());
       return true;
     }
     case kDecimalPointHook: {
       // The fallback takes the shown number, whether the box is ticked or not.
       std::optional<qint64> shown = editor("decimal_point")->spin()->number();
-      if (!shown || *shown < 0 || *shown > 3) return refuse(m::incorrect_decimal_point);
+      if (!shown || *shown < 0 || *shown > 3)
+        return refuse_value(form::with_allowed_range({&m::incorrect_decimal_point}, 0, 3),
+                            editor("decimal_point")->spin());
       context().state.money_decimals = static_cast<uint8_t>(*shown);
       return true;
     }

@@ -2,7 +2,7 @@
 
 #include "common/display_charset.hpp"
 #include "configurator/pages/payment_page_messages.hpp"
-#include "configurator/shell/money_text.hpp"
+#include "configurator/shell/money_error_message.hpp"
 
 namespace mervik::payment_form {
 
@@ -42,28 +42,16 @@ uint8_t store_changer(const ChangerChoice& c) {
   return bits;
 }
 
-ChannelState show_channel(const ParallelChannel& channel, unsigned decimals) {
-  return {channel.enabled != 0, format_money(channel.value, decimals)};
-}
-
-form::Refusal store_channel(const ChannelState& state, ParallelChannel& channel, unsigned decimals) {
-  MoneyResult amount = parse_money(state.amount, decimals);
-  if (!amount.ok()) return money_refusal(amount.error, m::coin_value_name);
-  channel.enabled = state.enabled ? 1 : 0;
-  channel.value = amount.value;
-  return {};
-}
-
 TableEntryState show_table_entry(const MoneyTableEntry& entry, unsigned decimals) {
   return {!(entry.flags & kEntrySet), (entry.flags & kEntryEnabled) != 0, format_money(entry.value, decimals)};
 }
 
-form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, unsigned decimals) {
+form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, const form::FormEnv& env) {
   if (state.dont_change) {
     entry.flags &= ~(kEntrySet | kEntryEnabled);
     return {};
   }
-  MoneyResult amount = parse_money(state.amount, decimals);
+  MoneyResult amount = parse_money(state.amount, env.money_decimals, env.language_index);
   if (!amount.ok()) return money_refusal(amount.error, m::coin_value_name);
   entry.flags = (entry.flags & ~kEntryEnabled) | kEntrySet | (state.enabled ? kEntryEnabled : 0u);
   entry.value = amount.value;
@@ -75,14 +63,18 @@ CardBonusState show_card_bonus(const PaymentSettings& p, unsigned decimals) {
   return {set, format_money(set ? p.bonus_threshold : 0, decimals), std::to_string(set ? p.bonus_percent : 0)};
 }
 
-form::Refusal store_card_bonus(const CardBonusState& state, PaymentSettings& p, unsigned decimals) {
+form::Refusal store_card_bonus(const CardBonusState& state, PaymentSettings& p, const form::FormEnv& env) {
   if (!state.set) {
     p.payment_presence &= ~kCardBonusSet;
     return {};
   }
   std::optional<int64_t> percent = form::parse_number(utf8_to_utf16(state.percent));
-  if (!percent || *percent < 0 || *percent > 255) return {&m::bad_bonus, nullptr, form::Icon::Error, std::nullopt};
-  MoneyResult threshold = parse_money(state.threshold, decimals);
+  if (!percent || *percent < 0 || *percent > 255) {
+    form::Refusal r = form::with_allowed_range({&m::bad_bonus}, 0, 255);
+    r.field_index = 1;  // the bonus, beside the threshold
+    return r;
+  }
+  MoneyResult threshold = parse_money(state.threshold, env.money_decimals, env.language_index);
   if (!threshold.ok()) return money_refusal(threshold.error, m::bonus_threshold_name);
   p.bonus_threshold = threshold.value;
   p.bonus_percent = static_cast<uint8_t>(*percent);

@@ -1,7 +1,7 @@
 #pragma once
 // What the payment pages' own controls show and store, without Qt: the coin changer's
-// type byte, a parallel changer channel, an entry of the coin or bill table and the
-// card charging bonus. The page classes are a thin skin over these.
+// type byte, an entry of the coin or bill table or a channel of the parallel changer,
+// and the card charging bonus. The page classes are a thin skin over these.
 #include <cstdint>
 #include <string>
 
@@ -24,16 +24,8 @@ ChangerChoice show_changer(uint8_t parallel_changer);
 uint8_t store_changer(const ChangerChoice& choice);
 constexpr bool is_parallel_type(ChangerType t) { return t == ChangerType::Parallel || t == ChangerType::Binary; }
 
-// One of the sixteen channels: "Coin n:" ticked and its amount, read whether ticked or not.
-struct ChannelState {
-  bool enabled = false;
-  std::string amount;
-};
-ChannelState show_channel(const ParallelChannel& channel, unsigned decimals);
-// Refuses with the money message (named "Coin n value") and stores nothing.
-form::Refusal store_channel(const ChannelState& state, ParallelChannel& channel, unsigned decimals);
-
-// An entry 1..16 of the coin or bill table: "Don't change", "Enable" and the amount.
+// An entry 1..16 of the coin or bill table, or one of the parallel changer's sixteen
+// channels: "Don't change", "Enable" and the amount.
 struct TableEntryState {
   bool dont_change = true;
   bool enabled = false;
@@ -42,7 +34,7 @@ struct TableEntryState {
 TableEntryState show_table_entry(const MoneyTableEntry& entry, unsigned decimals);
 // "Don't change" clears the entry's set and enabled bits and leaves its value; otherwise
 // the amount is read (refused with the money message, named "Coin n value").
-form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, unsigned decimals);
+form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, const form::FormEnv& env);
 
 // "Card charging bonus": "Set", the minimal charge and the bonus in percent.
 struct CardBonusState {
@@ -51,8 +43,8 @@ struct CardBonusState {
   std::string percent;
 };
 CardBonusState show_card_bonus(const PaymentSettings& payment, unsigned decimals);
-// The bonus is checked first ("Incorrect bonus value entered."), then the threshold
-// (named "Minimal bonus threshold"); both are stored together, or nothing.
-form::Refusal store_card_bonus(const CardBonusState& state, PaymentSettings& payment, unsigned decimals);
+// The bonus is checked first ("Incorrect bonus value entered.", field 1), then the
+// threshold (named "Minimal bonus threshold", field 0); both are stored together, or nothing.
+form::Refusal store_card_bonus(const CardBonusState& state, PaymentSettings& payment, const form::FormEnv& env);
 
 }  // namespace mervik::payment_form

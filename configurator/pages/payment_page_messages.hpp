@@ -185,7 +185,6 @@ inline constexpr Message normal_inhibit{"Обычный сигнал блоки�
                                         "Signal de blocage normal"};
 inline constexpr Message inverted_inhibit{"Инверсный сигнал блокировки", "Inverted inhibit signal",
                                           "Invertiertes Sperrsignal", "Signal de blocage inversé"};
-inline constexpr Message coin_channel{"Монета %u:", "Coin %u:", "Münze %u:", "Pièce %u :"};
 inline constexpr Message coin_value_name{"Номинал монеты %u", "Coin %u value", "Wert der Münze %u",
                                          "Valeur de la pièce %u"};
 
@@ -241,7 +240,7 @@ inline constexpr const Message* payment_page_messages[] = {
     &five_seconds, &fifteen_seconds, &one_minute, &five_minutes, &single_transaction, &mixed_vends, &always_idle,
     &set_max_credit, &max_credit_name, &bills_enabling, &coins_enabling, &with_card_only, &nonvolatile_credit,
     &coin_changer_type, &mdb_executive, &parallel, &binary, &italian_protocol, &german_protocol, &normal_inhibit,
-    &inverted_inhibit, &coin_channel, &coin_value_name, &enabling_all_coins, &enable_individual, &enable_all,
+    &inverted_inhibit, &coin_value_name, &enabling_all_coins, &enable_individual, &enable_all,
     &coin_box, &token1_box, &token2_box, &token3_box, &token4_box, &token_enable, &token_type, &free_vend, &valued, &token_max_price, &use_for_change,
     &vend_snack1, &vend_snack2, &vend_coffee1, &vend_coffee2, &token1_value, &token2_value, &token3_value,
     &token4_value,

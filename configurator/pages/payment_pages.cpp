@@ -83,10 +83,9 @@ payment_form::CardBonusState CardsPage::bonus_state() const {
 
 bool CardsPage::store_hook(int id) {
   if (id != kCardBonusHook) return true;
-  form::Refusal r = payment_form::store_card_bonus(bonus_state(), context().document.payment, env().money_decimals);
+  form::Refusal r = payment_form::store_card_bonus(bonus_state(), context().document.payment, env());
   if (!r) return true;
-  if (r.name) return refuse(*r.message, {MessageArg(std::string(message_text(*r.name, ui_language().language_index)))});
-  return refuse(*r.message);
+  return refuse_value(r, r.field_index == 1 ? static_cast<QWidget*>(bonus_percent_) : bonus_threshold_);
 }
 
 TokensPage::TokensPage(PageContext& context) : RowPage(kTokensPage, context, tokens_page_form()) {

@@ -206,7 +206,18 @@ void MainWindow::new_empty() {
 void MainWindow::master_slave_copy() {
   if (!prologue(&m::unsaved_copy)) return;
   std::optional<CopyRequest> request = dialogs_.ask_copy(this);
-  if (!request || (!request->snack && !request->hot)) return;
+  if (!request) return;
+  // A part whose source section the machine does not have would clear the destination:
+  // asked first, and left out unless the user wants it.
+  const uint8_t layout = document_->machine.section_layout;
+  const auto from = static_cast<unsigned>(request->from), to = static_cast<unsigned>(request->to);
+  auto confirmed = [&](const Message& question) {
+    return dialogs_.ask_yes_no(this, qtext(m::caption_shell_warning), qtext(question, {MessageArg(from + 1), MessageArg(to + 1)}),
+                               BoxIcon::Warning);
+  };
+  if (request->snack && !snack_section_exists(layout, from)) request->snack = confirmed(m::copy_missing_snack);
+  if (request->hot && !hot_section_exists(layout, from)) request->hot = confirmed(m::copy_missing_coffee);
+  if (!request->snack && !request->hot) return;
   // Snack first, then hot, in the chosen direction.
   if (request->snack) copy_snack_section(*document_, static_cast<unsigned>(request->from), static_cast<unsigned>(request->to));
   if (request->hot) copy_hot_section(*document_, static_cast<unsigned>(request->from), static_cast<unsigned>(request->to));

@@ -11,6 +11,7 @@
 #include "configurator/model/document_state.hpp"
 #include "configurator/model/settings_record.hpp"
 #include "configurator/shell/page_table.hpp"
+#include "configurator/shell/row_logic.hpp"
 #include "configurator/shell/time_zone_list.hpp"
 #include "configurator/shell/user_dialogs.hpp"
 
@@ -38,6 +39,7 @@ struct PageContext {
   // A message box with the caption "Error" in the current language.
   void show_error(const Message& text, std::initializer_list<MessageArg> args = {},
                   BoxIcon icon = BoxIcon::Error) const;
+  void show_error(const QString& text, BoxIcon icon) const;
   // Decimal places of money amounts: the record's decimal point, or the fallback.
   unsigned money_decimals() const;
 };
@@ -60,6 +62,9 @@ class Page : public QWidget {
   virtual bool store_values() = 0;
   // Reports a value that cannot be stored; store_values returns its result.
   bool refuse(const Message& text, std::initializer_list<MessageArg> args = {}, BoxIcon icon = BoxIcon::Error);
+  // The same for a refused field: the message with its hint, then the field focused with
+  // its text selected, so the user can correct it at once.
+  bool refuse_value(const form::Refusal& refusal, QWidget* field);
 
  private:
   int number_;

@@ -9,9 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "configurator/shell/address_edit.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/number_spin.hpp"
 #include "configurator/shell/shell_messages.hpp"
@@ -197,15 +197,12 @@ QWidget* RowEditor::build_value(Kind kind, QLayout* into, const QString& name) {
       return minutes;
     }
     case Kind::Address: {
-      QWidget* first = nullptr;
-      for (int i = 0; i < 4; ++i) {
-        if (i > 0) into->addWidget(new QLabel(QStringLiteral(".")));
-        QLineEdit* part = add_edit(3, 3, ".part" + QString::number(i + 1));
-        part->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), part));
-        part->setAccessibleName(name + " " + QString::number(i + 1));
-        if (!first) first = part;
-      }
-      return first;
+      auto* address = new AddressEdit(objectName(), name);
+      into->addWidget(address);
+      for (int i = 0; i < 4; ++i) fields_.push_back(address->part(i));
+      value_widgets_.push_back(address);
+      connect(address, &AddressEdit::edited, this, &RowEditor::changed);
+      return address->part(0);
     }
     default: return nullptr;
   }
@@ -216,6 +213,15 @@ QLineEdit* RowEditor::field(int index) const {
 }
 NumberSpin* RowEditor::spin(int index) const {
   return index < static_cast<int>(spins_.size()) ? spins_[static_cast<size_t>(index)] : nullptr;
+}
+
+QWidget* RowEditor::refused_field(int index) const {
+  if (index < static_cast<int>(spins_.size())) return spins_[static_cast<size_t>(index)];
+  if (QLineEdit* f = field(index)) return f;
+  if (time_) return time_;
+  if (list_) return list_;
+  if (button_group_ && button_group_->checkedButton()) return button_group_->checkedButton();
+  return check_;
 }
 
 void RowEditor::update_enabled() {

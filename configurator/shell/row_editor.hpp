@@ -42,6 +42,9 @@ class RowEditor : public QWidget {
   int button_count() const { return static_cast<int>(buttons_.size()); }
   QComboBox* list() const { return list_; }
   QGroupBox* group() const { return group_; }
+  // The control a refusal is about (form::Refusal::field_index): a number, amount or
+  // text field, the seconds, an address part; else the list, the time or the choice.
+  QWidget* refused_field(int index) const;
 
  signals:
   void changed();  // by the user

@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "common/display_charset.hpp"
-#include "configurator/shell/money_text.hpp"
+#include "common/display_stand_ins.hpp"
+#include "configurator/shell/money_error_message.hpp"
 
 namespace mervik::form {
 
@@ -76,11 +77,11 @@ EditorValue read_editor(Kind kind, const Row& row, const EditorState& s, const F
   switch (kind) {
     case Kind::Number: {
       std::optional<int64_t> n = parse_number(s.texts[0]);
-      if (!n || !in_range(row, *n)) return {0, refuse(row, row.error)};
+      if (!n || !in_range(row, *n)) return {0, with_allowed_range(refuse(row, row.error), row.min, row.max)};
       return {*n - row.shown_offset, {}};
     }
     case Kind::Money: {
-      MoneyResult r = parse_money(utf16_to_utf8(s.texts[0]), env.money_decimals);
+      MoneyResult r = parse_money(utf16_to_utf8(s.texts[0]), env.money_decimals, env.language_index);
       if (!r.ok()) return {0, {&money_error_message(r.error), row.field_name, row.icon, std::nullopt}};
       return {r.value, {}};
     }
@@ -93,10 +94,14 @@ EditorValue read_editor(Kind kind, const Row& row, const EditorState& s, const F
     }
     case Kind::MinSec: {
       std::optional<int64_t> minutes = parse_number(s.texts[0]);
-      if (!minutes || *minutes < 0 || *minutes > row.max) return {0, refuse(row, row.error)};
+      if (!minutes || *minutes < 0 || *minutes > row.max) return {0, with_allowed_range(refuse(row, row.error), 0, row.max)};
       std::optional<int64_t> seconds = parse_number(s.texts[1]);
       SecondsRange range = seconds_range(row, *minutes);
-      if (!seconds || *seconds < range.min || *seconds > range.max) return {0, refuse(row, row.error2)};
+      if (!seconds || *seconds < range.min || *seconds > range.max) {
+        Refusal r = with_allowed_range(refuse(row, row.error2), range.min, range.max);
+        r.field_index = 1;
+        return {0, r};
+      }
       return {*minutes * 60 + *seconds, {}};
     }
     default: return {0, refuse(row, row.error)};
@@ -181,7 +186,7 @@ void set_text8(const Row& row, void* record, unsigned section, std::string_view 
   std::memcpy(p, text.data(), std::min<size_t>(text.size(), row.bound.field.width - 1u));
 }
 
-Refusal store_text(const Row& row, const EditorState& s, void* record, unsigned section) {
+Refusal store_text(const Row& row, const EditorState& s, void* record, unsigned section, const FormEnv& env) {
   const std::u16string& text = s.texts[0];
   if (row.display_text) {
     auto* field = reinterpret_cast<char16_t*>(field_bytes(record, row.bound.field, section));
@@ -200,6 +205,8 @@ Refusal store_text(const Row& row, const EditorState& s, void* record, unsigned 
       }
       Refusal r = refuse(row, row.error2);
       r.shown_text = shown;
+      r.hint = &msg::shell::display_lacks;
+      r.hint_args = {MessageArg(utf16_to_utf8(quoted_characters(display_missing_characters(text), env.language_index)))};
       return r;
     }
     copy_wide(text, field, capacity);
@@ -222,6 +229,26 @@ Refusal store_text(const Row& row, const EditorState& s, void* record, unsigned 
 }
 
 }  // namespace
+
+std::string refusal_text(const Refusal& r, uint8_t language_index) {
+  std::string text;
+  if (r.name) {
+    const MessageArg number(r.name_number);
+    const MessageArg name(r.name_number >= 0 ? format_message(*r.name, language_index, {&number, 1})
+                                             : std::string(message_text(*r.name, language_index)));
+    text = format_message(*r.message, language_index, {&name, 1});
+  } else {
+    text = format_message(*r.message, language_index);
+  }
+  if (r.hint) text += "\n" + format_message(*r.hint, language_index, r.hint_args);
+  return text;
+}
+
+Refusal with_allowed_range(Refusal refusal, int64_t min, int64_t max) {
+  refusal.hint = max == min + 1 ? &msg::shell::allowed_two : &msg::shell::allowed_range;
+  refusal.hint_args = {MessageArg(min), MessageArg(max)};
+  return refusal;
+}
 
 std::optional<int64_t> parse_number(std::u16string_view text) {
   while (!text.empty() && text.front() == u' ') text.remove_prefix(1);
@@ -345,7 +372,7 @@ Refusal store_row(const Row& row, const EditorState& s, void* record, unsigned s
       store(row, record, section, row.items[static_cast<size_t>(s.choice)].value);
       return {};
     }
-    case Kind::Text: return store_text(row, s, record, section);
+    case Kind::Text: return store_text(row, s, record, section, env);
     case Kind::Number:
     case Kind::Money:
     case Kind::Hex:
@@ -373,8 +400,16 @@ Refusal store_row(const Row& row, const EditorState& s, void* record, unsigned s
   } else if (row.kind == Kind::Address) {
     uint8_t parts[4];
     for (unsigned i = 0; i < 4; ++i) {
+      Refusal r;
       std::optional<int64_t> part = parse_number(s.texts[i]);
-      if (!part || *part < 0 || *part > 255) return refuse(row, row.error);
+      if (s.texts[i].find_first_not_of(u' ') == std::u16string::npos)
+        r = refuse(row, row.error);
+      else if (!part || *part < 0 || *part > 255)
+        r = refuse(row, &msg::shell::address_part_range);
+      if (r) {
+        r.field_index = static_cast<int>(i);
+        return r;
+      }
       parts[i] = static_cast<uint8_t>(*part);
     }
     std::memcpy(field_bytes(record, row.bound.field, section), parts, 4);

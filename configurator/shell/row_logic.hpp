@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "configurator/shell/page_rows.hpp"
 
@@ -24,20 +25,31 @@ struct EditorState {
 
 // What a page's rows need besides the record.
 struct FormEnv {
-  unsigned money_decimals = 2;  // decimal places of money amounts
+  unsigned money_decimals = 2;      // decimal places of money amounts
+  uint8_t language_index = kEnglish;  // the user's language (a decimal comma where it writes one)
 };
 
 // Why a value could not be stored: the message, the money field's name for its "%s",
-// the icon, and the text to show again in the field (the display text with its
-// unknown characters replaced).
+// the icon, the text to show again in the field (the display text with its unknown
+// characters replaced), and a line under the message saying what the field takes
+// ("Allowed: 1 to 99.") or what was wrong with it (the characters the display lacks).
 struct Refusal {
   const Message* message = nullptr;
   const Message* name = nullptr;
   Icon icon = Icon::Error;
   std::optional<std::u16string> shown_text;
+  const Message* hint = nullptr;
+  std::vector<MessageArg> hint_args = {};
+  int64_t name_number = -1;  // >= 0: the name's "%u" ("Coin 3 value")
+  int field_index = 0;       // the field it is about: the seconds (1), an address part (0..3)
 
   explicit operator bool() const { return message != nullptr; }
 };
+
+// The refusal as the user reads it: the message, and the hint on a line of its own.
+std::string refusal_text(const Refusal& refusal, uint8_t language_index);
+// "Allowed: min to max." (or "min or max." for two values) under a refusal.
+Refusal with_allowed_range(Refusal refusal, int64_t min, int64_t max);
 
 // Rows that have a meaning of their own for a stored 0 (a machine default) take it
 // before they are shown; the document keeps the value shown.

@@ -94,12 +94,7 @@ void RowPage::show_values() {
 
 bool RowPage::refuse_row(RowEditor* editor, const form::Refusal& refusal) {
   if (editor && refusal.shown_text) editor->show_text(*refusal.shown_text);
-  const BoxIcon icon = refusal.icon == form::Icon::Error ? BoxIcon::Error : BoxIcon::None;
-  if (refusal.name) {
-    const std::string name(message_text(*refusal.name, ui_language().language_index));
-    return refuse(*refusal.message, {MessageArg(name)}, icon);
-  }
-  return refuse(*refusal.message, {}, icon);
+  return refuse_value(refusal, editor ? editor->refused_field(refusal.field_index) : nullptr);
 }
 
 bool RowPage::store_row_at(size_t index) {
@@ -109,7 +104,7 @@ bool RowPage::store_row_at(size_t index) {
   if (row.kind == Kind::MinMax) {
     if (index < 2) return true;
     form::Refusal r = form::check_min_max(row, form_.rows[index - 2], form_.rows[index - 1], &record, section());
-    return !r || refuse_row(nullptr, r);
+    return !r || refuse_row(editors_[index - 2], r);
   }
   if (!editors_[index]) return true;
   form::Refusal r = form::store_row(row, editors_[index]->state(), &record, section(), env());

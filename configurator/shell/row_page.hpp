@@ -9,6 +9,7 @@
 #include "configurator/shell/page.hpp"
 #include "configurator/shell/page_rows.hpp"
 #include "configurator/shell/row_editor.hpp"
+#include "configurator/shell/ui_language.hpp"
 
 class QBoxLayout;
 
@@ -38,7 +39,7 @@ class RowPage : public Page {
   virtual void show_hook(int id);
   virtual bool store_hook(int id);
 
-  form::FormEnv env() const { return {context().money_decimals()}; }
+  form::FormEnv env() const { return {context().money_decimals(), ui_language().language_index}; }
   // Stores one row (a hook row through store_hook), refusing with its message.
   bool store_row_at(size_t index);
 

@@ -67,6 +67,25 @@ inline constexpr Message file_loaded{"Файл успешно загружен",
                                      "Datei erfolgreich geladen", "Fichier chargé avec succès"};
 inline constexpr Message file_merged{"Файл успешно объединён", "File successfully merged",
                                      "Datei erfolgreich zusammengeführt", "Fichier fusionné avec succès"};
+// A copy from a section the layout does not have: what it would clear, asked first.
+inline constexpr Message copy_missing_snack{
+    "В автомате нет снековой секции %u. Копирование из неё сотрёт настройки и планограмму снековой секции %u. "
+    "Всё равно копировать?",
+    "This machine has no snack section %u. Copying from it would clear the settings and the planogram of snack "
+    "section %u. Copy anyway?",
+    "Dieser Automat hat keinen Snackbereich %u. Das Kopieren daraus löscht die Einstellungen und das Planogramm des "
+    "Snackbereichs %u. Trotzdem kopieren?",
+    "Ce distributeur n'a pas de section snack %u. La copier effacerait les paramètres et le planogramme de la "
+    "section snack %u. Copier quand même\u00a0?"};
+inline constexpr Message copy_missing_coffee{
+    "В автомате нет кофейной секции %u. Копирование из неё сотрёт настройки, напитки, рецепты и график очистки "
+    "кофейной секции %u. Всё равно копировать?",
+    "This machine has no coffee section %u. Copying from it would clear the settings, drinks, recipes and cleaning "
+    "schedule of coffee section %u. Copy anyway?",
+    "Dieser Automat hat keinen Kaffeebereich %u. Das Kopieren daraus löscht die Einstellungen, Getränke, Rezepte "
+    "und den Reinigungsplan des Kaffeebereichs %u. Trotzdem kopieren?",
+    "Ce distributeur n'a pas de section café %u. La copier effacerait les paramètres, les boissons, les recettes et "
+    "le planning de nettoyage de la section café %u. Copier quand même\u00a0?"};
 inline constexpr Message settings_copied{"Настройки успешно скопированы.", "Settings successfully copied.",
                                          "Einstellungen erfolgreich kopiert.", "Paramètres copiés avec succès."};
 inline constexpr Message open_title{"Загрузка файла конфигурации", "Loading configuration file",
@@ -207,17 +226,38 @@ inline constexpr Message choice_no{"Нет", "No", "Nein", "Non"};
 inline constexpr Message choice_yes{"Да", "Yes", "Ja", "Oui"};
 inline constexpr Message choice_disable{"Отключить", "Disable", "Deaktivieren", "Désactiver"};
 inline constexpr Message choice_enable{"Разрешить", "Enable", "Aktivieren", "Activer"};
+// What a refused value may be, said under the refusal.
+inline constexpr Message allowed_range{"Допустимо: от %i до %i.", "Allowed: %i to %i.", "Zulässig: %i bis %i.",
+                                       "Valeurs admises\u00a0: de %i à %i."};
+inline constexpr Message allowed_two{"Допустимо: %i или %i.", "Allowed: %i or %i.", "Zulässig: %i oder %i.",
+                                     "Valeurs admises\u00a0: %i ou %i."};
+inline constexpr Message display_lacks{"Дисплей автомата не может показать: %s", "The machine's display cannot show: %s",
+                                       "Das Display des Automaten kann nicht anzeigen: %s",
+                                       "L'afficheur du distributeur ne peut pas afficher\u00a0: %s"};
+// IPv4 address controls.
+inline constexpr Message address_parts_hint{
+    "IP-адрес — это четыре числа от 0 до 255, разделённые точками.",
+    "An IP address is four numbers from 0 to 255, separated by dots.",
+    "Eine IP-Adresse besteht aus vier Zahlen von 0 bis 255, durch Punkte getrennt.",
+    "Une adresse IP se compose de quatre nombres de 0 à 255 séparés par des points."};
+inline constexpr Message address_part_range{
+    "Каждая часть IP-адреса должна быть числом от 0 до 255.", "Each part of an IP address must be a number from 0 to 255.",
+    "Jeder Teil einer IP-Adresse muss eine Zahl von 0 bis 255 sein.",
+    "Chaque partie d'une adresse IP doit être un nombre de 0 à 255."};
 inline constexpr Message money_too_many_decimals{
     "%s: ошибка. Слишком много цифр после десятичной точки.", "%s error. Too much digits after the decimal point.",
     "%s: Fehler. Zu viele Ziffern nach dem Dezimalpunkt.", "%s\u00a0: erreur. Trop de chiffres après le point décimal."};
+// In Russian, German and French a comma counts as the decimal point too.
 inline constexpr Message money_second_point{
-    "%s: ошибка. Можно использовать только одну десятичную точку.", "%s error. Single decimal point can be used only.",
-    "%s: Fehler. Es darf nur ein Dezimalpunkt verwendet werden.", "%s\u00a0: erreur. Un seul point décimal est autorisé."};
+    "%s: ошибка. Можно использовать только один десятичный разделитель (точку или запятую).",
+    "%s error. Single decimal point can be used only.",
+    "%s: Fehler. Es darf nur ein Dezimaltrennzeichen (Punkt oder Komma) verwendet werden.",
+    "%s\u00a0: erreur. Un seul séparateur décimal (point ou virgule) est autorisé."};
 inline constexpr Message money_bad_character{
-    "%s: ошибка. Можно использовать только цифры и десятичную точку.",
+    "%s: ошибка. Можно использовать только цифры и десятичную точку или запятую.",
     "%s error. Numbers and decimal point can be used only.",
-    "%s: Fehler. Es dürfen nur Ziffern und der Dezimalpunkt verwendet werden.",
-    "%s\u00a0: erreur. Seuls les chiffres et le point décimal sont autorisés."};
+    "%s: Fehler. Es dürfen nur Ziffern und ein Dezimalpunkt oder -komma verwendet werden.",
+    "%s\u00a0: erreur. Seuls les chiffres et le point ou la virgule décimale sont autorisés."};
 inline constexpr Message money_too_big{"%s: ошибка. Введена слишком большая сумма.", "%s error. Too big credit entered.",
                                        "%s: Fehler. Der eingegebene Betrag ist zu groß.",
                                        "%s\u00a0: erreur. Le montant saisi est trop élevé."};
@@ -237,7 +277,7 @@ inline constexpr const Message* shell_messages[] = {
     &soluble_chocolate, &soluble_broth, &soluble_numbered, &container_numbered, &copy_title, &copy_snack,
     &copy_coffee, &copy_1_to_2, &copy_2_to_1, &dont_change, &list_dont_change, &choice_no, &choice_yes,
     &choice_disable, &choice_enable, &money_too_many_decimals, &money_second_point, &money_bad_character,
-    &money_too_big,
+    &money_too_big, &copy_missing_snack, &copy_missing_coffee, &allowed_range, &allowed_two, &display_lacks, &address_parts_hint, &address_part_range,
 };
 
 }  // namespace mervik::msg::shell

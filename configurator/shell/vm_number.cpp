@@ -4,7 +4,6 @@ namespace mervik {
 namespace {
 
 bool is_upper_or_digit(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-bool is_letter_or_digit(char c) { return is_upper_or_digit(c) || (c >= 'a' && c <= 'z'); }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The part from the last "." is ".DTS" in any case, with nothing after it.
@@ -52,10 +51,11 @@ SaveNameKind classify_save_name(std::string_view name) {
     static constexpr std::string_view kOnfGen = "ONF_GEN";
     for (size_t i = 0; i < kOnfGen.size(); ++i) all_gen = all_gen && upper(rest[i]) == kOnfGen[i];
     if (all_gen) return SaveNameKind::AllVms;
-    // VM numbers hold letters as well as digits, and the save path itself names a
-    // file C000AB12.DTS for the number AB12: such a name belongs to one machine.
+    // VM numbers hold capital letters as well as digits, and the save path itself names
+    // a file C000AB12.DTS for the number AB12: such a name belongs to one machine. A
+    // word ("Cleaning.DTS") does not.
     bool vm_characters = true;
-    for (size_t i = 0; i < 7; ++i) vm_characters = vm_characters && is_letter_or_digit(rest[i]);
+    for (size_t i = 0; i < 7; ++i) vm_characters = vm_characters && is_upper_or_digit(rest[i]);
     if (vm_characters) return SaveNameKind::OneVm;
   }
   return SaveNameKind::Unsupported;

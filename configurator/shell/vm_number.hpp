@@ -22,8 +22,8 @@ inline constexpr std::string_view kAllVmsFileName = "CONF_GEN.DTS";
 enum class SaveNameKind { AllVms, OneVm, Unsupported };
 
 // Which machines take a file of this name (the name only, without its folder):
-// "CONF_GEN" first is every machine; "C" and seven letters or digits, one machine
-// (removable media are case-blind, so letters count in either case).
+// "CONF_GEN" first (in either case) is every machine; "C" and seven digits or capital
+// letters, as "Save for VM:" writes them, one machine.
 SaveNameKind classify_save_name(std::string_view file_name);
 
 }  // namespace mervik

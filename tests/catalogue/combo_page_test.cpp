@@ -88,7 +88,7 @@ TEST_F(ComboPageTest, SwitchingCombosStoresTheOneShownFirst) {
   button->button(2)->click();
   type(button->field(0), "17");
   type(page().combo_number()->findChild<QLineEdit*>(), "2");
-  EXPECT_EQ(dialogs->texts(), std::vector<std::string>{"Incorrect coffee button number."});
+  EXPECT_EQ(dialogs->texts(), std::vector<std::string>{"Incorrect coffee button number.\nAllowed: 1 to 16."});
   EXPECT_EQ(page().combo(), 0u);
   EXPECT_EQ(page().combo_number()->number(), 1);
   type(button->field(0), "16");

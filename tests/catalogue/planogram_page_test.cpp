@@ -125,6 +125,19 @@ TEST_F(PlanogramPageTest, AddACellSaveAndReadBack) {
   EXPECT_EQ(std::memcmp(&section_cell(*back, kSnack1, 0x8B).price_rules, &c.price_rules, sizeof c.price_rules), 0);
 }
 
+// "Add" proposes the first free cell: OK stores there without asking to overwrite.
+TEST_F(PlanogramPageTest, AddProposesTheFirstFreeCell) {
+  for (unsigned n : {0x10u, 0x11u, 0x13u}) cell(kSnack1, n).present = kCellPresent;
+  PlanogramPage& page = open(kSnack1PlanogramPage);
+  next_dialog(page, [](CellDialog& d) {
+    EXPECT_EQ(d.cell_number()->number(), 0x12u);
+    set_boxed(d, "name", "Tea");
+  });
+  page.add_button()->click();
+  EXPECT_TRUE(dialogs->boxes.empty()) << dialogs->texts().front();
+  EXPECT_EQ(std::u16string(cell(kSnack1, 0x12).name), u"Tea");
+}
+
 TEST_F(PlanogramPageTest, CellNumbersOfTheSection) {
   PlanogramPage& snack = open(kSnack1PlanogramPage);
   next_dialog(snack, [](CellDialog& d) { set_number(d, "1C"); });
@@ -301,6 +314,44 @@ TEST_F(PlanogramPageTest, ProductDictionaryNamesTheCellAndAsksAboutUnknownArticl
   EXPECT_EQ(cell(kSnack1, 0x10).icon, 0u);
 }
 
+// A dictionary name with characters the display cannot show: OK names them and offers
+// the name with look-alikes; Yes stores that, No keeps the dialog with the refusal,
+// which names the characters too.
+TEST_F(PlanogramPageTest, DictionaryNamesTheDisplayCannotShowAreOfferedWithStandIns) {
+  ProductDictionary d;
+  d.categories.push_back({1, {{8, u"Сок №1 “Яблоко”"}}});
+  dictionaries().products = d;
+  PlanogramPage& page = open(kSnack1PlanogramPage);
+  const std::string question =
+      "The name \"Сок №1 “Яблоко”\" from the product dictionary holds characters the machine's display cannot show: "
+      "“№”, ““”, “””. Use the name \"Сок N1 \"Яблоко\"\" instead?";
+  next_dialog(page, [](CellDialog& dialog) { set_choice(dialog, "article", 2, "8"); });
+  dialogs->yes_no = {false};
+  page.add_button()->click();
+  EXPECT_EQ(dialogs->texts(), (std::vector<std::string>{
+                                  question, "Impossible symbols are used in the product name.\nThe machine's display "
+                                            "cannot show: “№”, ““”, “””"}));
+  EXPECT_EQ(cell(kSnack1, 0x10).present, kCellAbsent);
+
+  dialogs->boxes.clear();
+  next_dialog(page, [](CellDialog& dialog) { set_choice(dialog, "article", 2, "8"); });
+  dialogs->yes_no = {true};
+  page.add_button()->click();
+  EXPECT_EQ(dialogs->texts(), std::vector<std::string>{question});
+  EXPECT_EQ(std::u16string(cell(kSnack1, 0x10).name), u"Сок N1 \"Яблоко\"");
+
+  // A name the user typed is refused as typed, with the characters named: nothing is offered.
+  dialogs->boxes.clear();
+  next_dialog(page, [](CellDialog& dialog) {
+    set_number(dialog, "11");
+    set_boxed(dialog, "name", "Tea ");
+    editor(dialog, "name")->field(0)->insert(QString::fromUtf8("№2"));  // typed or pasted
+  });
+  page.add_button()->click();
+  EXPECT_EQ(dialogs->texts(), std::vector<std::string>{"Impossible symbols are used in the product name.\nThe "
+                                                        "machine's display cannot show: “№”"});
+}
+
 TEST_F(PlanogramPageTest, RefusalsKeepTheDialogAndTheDocument) {
   PlanogramPage& page = open(kSnack1PlanogramPage);
   struct Case {
@@ -311,13 +362,13 @@ TEST_F(PlanogramPageTest, RefusalsKeepTheDialogAndTheDocument) {
          set_boxed(d, "name", "Cola");
          editor(d, "name")->field(0)->insert(QString::fromUtf8("☕"));  // typed or pasted
        },
-       "Impossible symbols are used in the product name."},
-      {[](CellDialog& d) { set_choice(d, "icon", 2, "0"); }, "Incorrect icon ID."},
-      {[](CellDialog& d) { set_choice(d, "article", 2, "65536"); }, "Incorrect article ID."},
-      {[](CellDialog& d) { set_boxed(d, "priority", "256"); }, "Incorrect selection priority."},
-      {[](CellDialog& d) { set_boxed(d, "lift_position", "30001"); }, "Incorrect lift position."},
+       "Impossible symbols are used in the product name.\nThe machine's display cannot show: “☕”"},
+      {[](CellDialog& d) { set_choice(d, "icon", 2, "0"); }, "Incorrect icon ID.\nAllowed: 1 to 65535."},
+      {[](CellDialog& d) { set_choice(d, "article", 2, "65536"); }, "Incorrect article ID.\nAllowed: 1 to 65535."},
+      {[](CellDialog& d) { set_boxed(d, "priority", "256"); }, "Incorrect selection priority.\nAllowed: 0 to 255."},
+      {[](CellDialog& d) { set_boxed(d, "lift_position", "30001"); }, "Incorrect lift position.\nAllowed: 0 to 30000."},
       {[](CellDialog& d) { set_boxed(d, "card2_price", "1.234"); }, "Card 2 price error. Too much digits after the decimal point."},
-      {[](CellDialog& d) { set_boxed(d, "cash_discount", "201"); }, "Incorrect cashe discount."},
+      {[](CellDialog& d) { set_boxed(d, "cash_discount", "201"); }, "Incorrect cashe discount.\nAllowed: 0 to 200."},
   };
   for (const Case& c : cases) {
     dialogs->boxes.clear();

@@ -43,6 +43,28 @@ TEST(PlanogramCells, NumbersOfEachSection) {
   EXPECT_EQ(cell_number_for_hex_message(kCoffee2, 12), 0x12u);
 }
 
+// "Add" proposes the first cell without a product, never one that is filled.
+TEST(PlanogramCells, FirstFreeCell) {
+  struct Case {
+    PlanogramSection section;
+    std::vector<unsigned> filled;
+    unsigned proposed;
+  };
+  std::vector<unsigned> row_one, all_snacks = cell_numbers(kSnack1), all_drinks = cell_numbers(kCoffee2);
+  for (unsigned n = 0x10; n <= 0x1B; ++n) row_one.push_back(n);
+  const Case cases[] = {
+      {kSnack1, {}, 0x10},          {kSnack1, {0x10, 0x11}, 0x12}, {kSnack1, {0x11}, 0x10},
+      {kSnack1, row_one, 0x20},     {kSnack1, all_snacks, 0x10},   {kCoffee2, {1, 2, 3}, 4},
+      {kCoffee2, all_drinks, 1},
+  };
+  for (const Case& c : cases) {
+    auto r = std::make_unique<SettingsRecord>();
+    make_empty_record(*r);
+    for (unsigned n : c.filled) section_cell(*r, c.section, n).present = kCellPresent;
+    EXPECT_EQ(first_free_cell(*r, c.section), c.proposed) << c.filled.size() << " filled";
+  }
+}
+
 ProductCell full_cell() {
   ProductCell c{};
   c.present = kCellPresent;

@@ -167,5 +167,20 @@ TEST(SectionCopy, ASectionOntoItselfChangesNothing) {
   EXPECT_TRUE(r == before);
 }
 
+// Which sections a layout has: the copy asks before it takes from one it has not.
+TEST(SectionCopy, SectionsOfTheLayout) {
+  struct Case {
+    uint8_t layout;
+    bool snack[2], hot[2];
+  } cases[] = {{0x00, {false, false}, {false, false}}, {0x11, {true, false}, {true, false}},
+               {0x12, {true, true}, {true, false}},    {0x21, {true, false}, {true, true}},
+               {0x10, {false, false}, {true, false}}};
+  for (const Case& c : cases)
+    for (unsigned s = 0; s < 2; ++s) {
+      EXPECT_EQ(snack_section_exists(c.layout, s), c.snack[s]) << std::hex << int{c.layout} << " snack " << s;
+      EXPECT_EQ(hot_section_exists(c.layout, s), c.hot[s]) << std::hex << int{c.layout} << " hot " << s;
+    }
+}
+
 }  // namespace
 }  // namespace mervik

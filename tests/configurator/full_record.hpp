@@ -92,13 +92,10 @@ inline SettingsRecord full_record() {
   return r;
 }
 
-// What a load makes of a written record: the token product and combo names do not
-// travel (no PC1 for them), combos 1 to 3 are present.
+// What a load makes of a written record: the token product's name does not travel (no
+// PC1 for it; the combos' names do), combos 1 to 3 are present.
 inline SettingsRecord as_loaded(SettingsRecord r) {
-  for (unsigned i = 0; i < 4; ++i) {
-    std::memset(r.products.combo_cells[i].name, 0, sizeof r.products.combo_cells[i].name);
-    if (i < 3) r.products.combo_cells[i].present = kCellPresent;
-  }
+  for (unsigned i = 0; i < 3; ++i) r.products.combo_cells[i].present = kCellPresent;
   std::memset(r.products.token_cell.name, 0, sizeof r.products.token_cell.name);
   return r;
 }

@@ -87,16 +87,22 @@ TEST(PaymentRecords, WrittenForms) {
   }
 }
 
-TEST(PaymentRecords, ParallelChangerWritesAllSixteenChannels) {
+// A channel left "don't change" has no line, so the machine keeps its own: a file that
+// sets the changer type does not disable the channels nobody set.
+TEST(PaymentRecords, ParallelChangerWritesOnlyTheChannelsThatAreSet) {
   SettingsRecord r = empty_record();
   r.payment.parallel_changer = kParallelIsSet | kParallelUsed | kParallelGermanProtocol;
-  r.payment.parallel_channels[2] = {50, 1};
-  const std::vector<std::string> lines = mc5_lines(r);
-  ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(lines[0], "MC5*0*PARALLEL*1*0*1*0");
-  EXPECT_EQ(lines[1], "MC5*1*PARALLELVALUE*1*0*0");
-  EXPECT_EQ(lines[3], "MC5*3*PARALLELVALUE*3*1*50");
-  EXPECT_EQ(lines[16], "MC5*16*PARALLELVALUE*16*0*0");
+  EXPECT_EQ(mc5_lines(r), std::vector<std::string>{"MC5*0*PARALLEL*1*0*1*0"});
+  r.payment.parallel_channels[2] = {50, kEntrySet | kEntryEnabled};
+  r.payment.parallel_channels[15] = {0, kEntrySet};
+  r.payment.parallel_channels[7] = {70, kEntryEnabled};  // not set: the value stays unwritten
+  EXPECT_EQ(mc5_lines(r), (std::vector<std::string>{"MC5*0*PARALLEL*1*0*1*0", "MC5*1*PARALLELVALUE*3*1*50",
+                                                    "MC5*2*PARALLELVALUE*16*0*0"}));
+  SettingsRecord read{};
+  ASSERT_TRUE(questions_reading(mc5_lines(r), read).empty());
+  EXPECT_EQ(read.payment.parallel_channels[2].flags, kEntrySet | kEntryEnabled);
+  EXPECT_EQ(read.payment.parallel_channels[15].flags, kEntrySet);
+  EXPECT_EQ(read.payment.parallel_channels[7].flags, 0u) << "a channel without a line stays \"don't change\"";
 }
 
 TEST(PaymentRecords, ReadingAsksAboutWhatItCannotTake) {
@@ -194,7 +200,7 @@ TEST(PaymentRecords, ReadValues) {
   EXPECT_EQ(p.bonus_threshold, 100u);
   EXPECT_EQ(p.bonus_percent, 5);
   EXPECT_EQ(p.parallel_channels[2].value, 20u);
-  EXPECT_EQ(p.parallel_channels[2].enabled, 1u);
+  EXPECT_EQ(p.parallel_channels[2].flags, kEntrySet | kEntryEnabled);
   EXPECT_EQ(p.token_valued[3], 1);
   EXPECT_EQ(p.token_values[3], 900u);
   EXPECT_EQ(p.token_value_set, 1u << 3);

@@ -67,6 +67,32 @@ TEST(ProductLines, BlockedB4EndsLikeTheOtherCombos) {
   EXPECT_EQ(r.machine.combo_enabled[3], 0);
 }
 
+// A combo's name travels in a PC1 line like a cell's: it survives Save and Open, and a
+// rewrite of a file that carries one keeps it. A combo without a name has no PC1 line,
+// and the token product none at all.
+TEST(ProductLines, ComboNamesTravelInPc1) {
+  SettingsRecord r = empty_record();
+  copy_wide(u"Coffee+Snack", r.products.combo_cells[0].name, 21);
+  r.products.combo_cells[0].prices[0] = 250;
+  r.products.combo_cells[0].price_flags = kPriceGiven0;
+  copy_wide(u"Duo", r.products.combo_cells[2].name, 21);
+  copy_wide(u"Token", r.products.token_cell.name, 21);
+  std::vector<std::string> pc1;
+  for (const std::string& line : test::lines_of(test::write_to_string(r)))
+    if (line.rfind("PC1*", 0) == 0) pc1.push_back(line);
+  EXPECT_EQ(pc1, (std::vector<std::string>{"PC1*B1**Coffee+Snack****0", "PC1*B3**Duo****0"}));
+
+  ScriptedPrompter prompter;
+  SettingsRecord read{};
+  ASSERT_TRUE(test::load_text(test::write_to_string(r), prompter, read));
+  EXPECT_TRUE(prompter.asked().empty());
+  EXPECT_EQ(std::u16string(read.products.combo_cells[0].name), std::u16string(r.products.combo_cells[0].name));
+  EXPECT_EQ(read.products.combo_cells[0].prices[0], 250u) << "the PC1 line comes before the combo's prices";
+  EXPECT_EQ(std::u16string(read.products.combo_cells[2].name), std::u16string(r.products.combo_cells[2].name));
+  EXPECT_EQ(read.products.combo_cells[1].name[0], 0);
+  EXPECT_EQ(test::write_to_string(read), test::write_to_string(r)) << "a rewrite keeps the names";
+}
+
 // A zero byte in a text would end it early when stored: the name or number is asked
 // about like any unreadable text, never kept cut short.
 TEST(ProductLines, TextsWithAZeroByteAreAskedAbout) {

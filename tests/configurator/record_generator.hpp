@@ -167,8 +167,9 @@ class RecordGenerator {
       case 1: p.parallel_changer = kParallelIsSet; break;
       default:
         p.parallel_changer = static_cast<uint8_t>(kParallelIsSet | kParallelUsed | (draw(0, 7) << 1));
-        for (ParallelChannel& c : p.parallel_channels)
-          c = {static_cast<uint32_t>(draw(0, 4294967289)), static_cast<uint32_t>(draw(0, 1))};
+        // Some channels are left "don't change": the file then carries no line for them.
+        for (MoneyTableEntry& c : p.parallel_channels)
+          if (set()) c = {static_cast<uint32_t>(draw(0, 4294967289)), kEntrySet | (chance(50) ? kEntryEnabled : 0u)};
     }
   }
 

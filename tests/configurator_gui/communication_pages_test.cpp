@@ -2,7 +2,10 @@
 // each stores, refuses (and with which icon) and what the writer then writes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +20,7 @@
 #include "configurator/pages/modem_page.hpp"
 #include "configurator/pages/modem_page_messages.hpp"
 #include "configurator/pages/power_saving_page_messages.hpp"
+#include "configurator/shell/address_edit.hpp"
 #include "configurator/shell/number_spin.hpp"
 #include "configurator/shell/time_edit.hpp"
 #include "gui_fixture.hpp"
@@ -170,7 +174,7 @@ TEST_F(CommunicationPagesTest, AddressesAndTheirMessages) {
   // The server: the port first, then the address.
   page.server_box()->setChecked(true);
   page.server_port()->findChild<QLineEdit*>()->setText("70000");
-  expect_refused("Incorrect server port.", BoxIcon::None, kEthernetPage);
+  expect_refused("Incorrect server port.\nAllowed: 0 to 65535.", BoxIcon::None, kEthernetPage);
   page.server_port()->set_number(10100);
   expect_refused("Server IP in address is absent.", BoxIcon::None, kEthernetPage);
   const char* server[] = {"10", "0", "0", "1"};
@@ -184,6 +188,68 @@ TEST_F(CommunicationPagesTest, AddressesAndTheirMessages) {
   EXPECT_EQ(comm().server_ports[kEthernetServer], 0xFFFFFFFFu);
   EXPECT_EQ(comm().server_addresses[kEthernetServer][0], 10);
   EXPECT_TRUE(written("LAN*4").empty());
+}
+
+// An address is typed in one go: "." and a third digit move on to the next part, a
+// dotted address typed or pasted into a part fills the parts from there, a part above
+// 255 is refused where it is typed, and a part that is out of range at leaving has a
+// message of its own.
+TEST_F(CommunicationPagesTest, AddressesAreTypedInOneGo) {
+  auto& page = static_cast<EthernetPage&>(open(kEthernetPage));
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->activateWindow();
+  RowEditor* ip = page.editor("lan_addresses[0]");
+  ip->check()->setChecked(true);
+  auto parts = [&](RowEditor* e) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 4; ++i) texts.push_back(e->field(i)->text().toStdString());
+    return texts;
+  };
+  // Each key to whatever has the focus, as the user types.
+  ip->field(0)->setFocus();
+  for (char c : std::string("192.168.1.50")) QTest::keyClick(QApplication::focusWidget(), c);
+  EXPECT_EQ(parts(ip), (std::vector<std::string>{"192", "168", "1", "50"}));
+  EXPECT_EQ(QApplication::focusWidget(), ip->field(3));
+
+  // A part above 255 is not taken: the part keeps what it had, and the user is told.
+  auto* address = ip->findChild<AddressEdit*>();
+  ASSERT_NE(address, nullptr);
+  QSignalSpy refused(address, &AddressEdit::refused);
+  ip->field(2)->clear();
+  QTest::keyClicks(ip->field(2), "25");
+  QTest::keyClicks(ip->field(2), "6");
+  EXPECT_EQ(ip->field(2)->text(), "25");
+  EXPECT_EQ(refused.count(), 1);
+
+  // Pasted into the second part: that part and the ones after it.
+  page.server_box()->setChecked(true);
+  QApplication::clipboard()->setText(" 10.20.30\n");
+  page.server_part(1)->setFocus();
+  page.server_part(1)->selectAll();
+  page.server_part(1)->paste();
+  std::vector<std::string> server;
+  for (int i = 0; i < 4; ++i) server.push_back(page.server_part(i)->text().toStdString());
+  EXPECT_EQ(server, (std::vector<std::string>{"", "10", "20", "30"}));
+  ASSERT_TRUE(window->state().modified);
+
+  // Absent and out of range are two messages, and the part they are about is focused.
+  ip->field(2)->setText("300");  // as a script could put it
+  expect_refused("Each part of an IP address must be a number from 0 to 255.", BoxIcon::None, kEthernetPage);
+  EXPECT_EQ(QApplication::focusWidget(), ip->field(2));
+  ip->field(2)->setText("1");
+  ip->field(1)->clear();
+  expect_refused("Vending macchine IP is absent.", BoxIcon::None, kEthernetPage);
+  EXPECT_EQ(QApplication::focusWidget(), ip->field(1));
+  ip->field(1)->setText("168");
+  page.server_port()->set_number(10100);
+  expect_refused("Server IP in address is absent.", BoxIcon::None, kEthernetPage);
+  EXPECT_EQ(QApplication::focusWidget(), page.server_part(0));
+  page.server_part(0)->setText("10");
+  ASSERT_TRUE(leave()) << dialogs->texts().back();
+  EXPECT_EQ(written("LAN*1"), (std::vector<std::string>{"MC5", written("LAN*1")[1], "LAN", "1", "192", "168", "1", "50"}));
+  EXPECT_EQ(written("LAN*4"), (std::vector<std::string>{"MC5", written("LAN*4")[1], "LAN", "4", "10", "10", "20", "30",
+                                                         "10100"}));
 }
 
 TEST_F(CommunicationPagesTest, KeysAndSecretCodeAreSixteenHexadecimalDigits) {

@@ -151,10 +151,10 @@ TEST_F(HotPagesTest, TemperaturesStayWithinWhatTheReaderTakes) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"coffee_temp_min", "4", "Incorrect min. coffee temperature."},
-      {"coffee_temp_max", "111", "Incorrect max. coffee temperature."},
-      {"soluble_temp_min", "-5", "Incorrect min. soluble temperature."},
-      {"steam_temp_min", "109", "Incorrect minimal steam boiler temperature."},
+      {"coffee_temp_min", "4", "Incorrect min. coffee temperature.\nAllowed: 5 to 110."},
+      {"coffee_temp_max", "111", "Incorrect max. coffee temperature.\nAllowed: 5 to 110."},
+      {"soluble_temp_min", "-5", "Incorrect min. soluble temperature.\nAllowed: 5 to 110."},
+      {"steam_temp_min", "109", "Incorrect minimal steam boiler temperature.\nAllowed: 110 to 140."},
   };
   for (const Case& c : cases) {
     open(kCoffee1TemperaturePage);
@@ -182,7 +182,7 @@ TEST_F(HotPagesTest, SugarStepShownAsWritten) {
   EXPECT_EQ(record_elements(written(), "HOTOPT", 0)->at(3), "10");
   type_number("sugar_step", "0");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect sugar step.");
+  EXPECT_EQ(last_message(), "Incorrect sugar step.\nAllowed: 1 to 10.");
   EXPECT_EQ(hot().sugar_step[0], 9);
 }
 
@@ -239,7 +239,7 @@ TEST_F(HotPagesTest, GroupsWithDisableAndSet) {
   waste->button(2)->click();
   type_number("max_waste_count", "0");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect max. coffee waste count.");
+  EXPECT_EQ(last_message(), "Incorrect max. coffee waste count.\nAllowed: 1 to 65535.");
   type_number("max_waste_count", "65535");
   ASSERT_TRUE(leave());
   EXPECT_EQ(hot().max_waste_count[0], 65535u);
@@ -252,7 +252,7 @@ TEST_F(HotPagesTest, GroupsWithDisableAndSet) {
   shift->button(2)->click();
   type_number("shift_button", "17");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect Shift button number.");
+  EXPECT_EQ(last_message(), "Incorrect Shift button number.\nAllowed: 1 to 16.");
   type_number("shift_button", "16");
   ASSERT_TRUE(leave());
   EXPECT_EQ(hot().shift_button[0], 16);
@@ -288,9 +288,9 @@ TEST_F(HotPagesTest, SolubleCleaning) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"cleaning_schedule_0", "25", "Incorrect time before cleaning soluble 1 entered."},
-      {"cleaning_schedule_11", "201", "Incorrect water quantity before cleaning soluble 6 entered."},
-      {"cleaning_schedule_6", "0", "Incorrect time before cleaning soluble 4 entered."},
+      {"cleaning_schedule_0", "25", "Incorrect time before cleaning soluble 1 entered.\nAllowed: 1 to 24."},
+      {"cleaning_schedule_11", "201", "Incorrect water quantity before cleaning soluble 6 entered.\nAllowed: 1 to 200."},
+      {"cleaning_schedule_6", "0", "Incorrect time before cleaning soluble 4 entered.\nAllowed: 1 to 24."},
   };
   for (const Case& c : cases) {
     open(kCoffee2CleaningPage);
@@ -304,7 +304,7 @@ TEST_F(HotPagesTest, SolubleCleaning) {
   open(kCoffee2CleaningPage);
   type_number("milk_cleaning_hours", "25");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect time before milk cleaning.");
+  EXPECT_EQ(last_message(), "Incorrect time before milk cleaning.\nAllowed: 1 to 24.");
   type_number("milk_cleaning_hours", "24");
   ASSERT_TRUE(leave());
   EXPECT_EQ(hot().milk_cleaning_hours[1], 24);
@@ -331,7 +331,7 @@ TEST_F(HotPagesTest, CoolerPairs) {
   EXPECT_EQ(hot().chiller_temp_max[0], 6);
   type_number("chiller_temp_max", "21");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect max. chiller temperature.");
+  EXPECT_EQ(last_message(), "Incorrect max. chiller temperature.\nAllowed: 2 to 20.");
 }
 
 TEST_F(HotPagesTest, ArmDelays) {
@@ -339,7 +339,7 @@ TEST_F(HotPagesTest, ArmDelays) {
   EXPECT_EQ(row("arm_delay_brewer_open")->spin()->number(), 70);
   type_number("arm_delay_soluble", "241");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect arm delay after soluble.");
+  EXPECT_EQ(last_message(), "Incorrect arm delay after soluble.\nAllowed: 0 to 240.");
   type_number("arm_delay_soluble", "240");
   choose("dispensing_speedup", 3);  // "New stirrers dispenser"
   ASSERT_TRUE(leave());

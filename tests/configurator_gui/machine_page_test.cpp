@@ -1,5 +1,6 @@
 // The machine page: showing the document, live section changes, and storing in
 // its order with its messages.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -52,6 +53,61 @@ TEST_F(MachinePageTest, CoffeeNumberChangesTheTabsAtOnce) {
   EXPECT_EQ(mach().sections_seen, 0);
   control<NumberSpin>("snack_sections")->stepBy(1);
   EXPECT_EQ(tab_titles().size(), 25u);
+}
+
+// Changing a section count is setting the layout: on a new (defaults) document the
+// "Don't change" box is ticked, and a second snack section left under it would have
+// vanished at the next Open.
+TEST_F(MachinePageTest, ChangingASectionCountSetsTheLayout) {
+  make_window();
+  window->new_defaults();
+  ASSERT_TRUE(control<QCheckBox>("sections_seen")->isChecked());
+  type_number(control<NumberSpin>("snack_sections"), "2");
+  EXPECT_FALSE(control<QCheckBox>("sections_seen")->isChecked());
+  EXPECT_TRUE(leave());
+  EXPECT_EQ(mach().section_layout, 0x12);
+  EXPECT_NE(mach().sections_seen, 0);
+  const std::string path = (dir / "C0000002.DTS").string();
+  ASSERT_TRUE(save_configuration_file(path, window->document()).ok());
+  dialogs->file_names.push_back(QString::fromStdString(path));
+  window->open_file();
+  EXPECT_EQ(mach().section_layout, 0x12);
+  const std::vector<std::string> titles = tab_titles();
+  EXPECT_NE(std::find(titles.begin(), titles.end(), "Snack 2"), titles.end());
+}
+
+// A number out of its range is refused when the page is left: the message says what
+// the field takes, and the field is focused with the typed text selected, as typed.
+TEST_F(MachinePageTest, OutOfRangeNumbersAreRefusedAtTheirField) {
+  make_window();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->activateWindow();
+  struct Case {
+    const char* typed_into;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"hot_sections", "2", "Incorrect hots number.\nAllowed: 0 or 1."},
+      {"snack_sections", "3", "Incorrect snacks number.\nAllowed: 0 to 2."},
+      {"product_display_timeout.value", "100", "Incorrect product displaying timeout entered.\nAllowed: 1 to 99."},
+  };
+  row("product_display_timeout")->check()->setChecked(true);
+  for (const Case& c : cases) {
+    auto* spin = control<NumberSpin>(c.typed_into);
+    ASSERT_NE(spin, nullptr) << c.typed_into;
+    type_number(spin, c.typed);
+    control<QCheckBox>("sections_seen")->setFocus();  // the user has gone on elsewhere
+    dialogs->boxes.clear();
+    EXPECT_FALSE(leave()) << c.typed_into;
+    ASSERT_FALSE(dialogs->boxes.empty());
+    EXPECT_EQ(dialogs->boxes.back().text, c.message);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == spin || focus == spin->findChild<QLineEdit*>()) << c.typed_into;
+    EXPECT_EQ(spin->findChild<QLineEdit*>()->selectedText(), c.typed) << "the typed text stays as typed";
+    type_number(spin, "1");
+  }
+  EXPECT_TRUE(leave()) << dialogs->texts().back();
 }
 
 TEST_F(MachinePageTest, CurrencyCode) {
@@ -159,7 +215,7 @@ TEST_F(MachinePageTest, VmNumberAndGreeting) {
   control<QLineEdit>("vm_number")->setText("1");
   row("display_text")->field()->setText(QString::fromUtf8("Hi \xE2\x98\x95"));  // a cup: not on the display
   EXPECT_FALSE(leave());
-  EXPECT_EQ(dialogs->texts().back(), "Wrong symbols are used in the hello message.");
+  EXPECT_EQ(dialogs->texts().back(), "Wrong symbols are used in the hello message.\nThe machine's display cannot show: “☕”");
   EXPECT_EQ(row("display_text")->field()->text(), "Hi ?");
   EXPECT_EQ(selected_tab_page(), kMachinePage);
 }
@@ -209,9 +265,9 @@ TEST_F(MachinePageTest, TypedValuesAreRefusedNotAltered) {
     const char* typed;
     const char* message;
   } cases[] = {
-      {"product_display_timeout", "150", "Incorrect product displaying timeout entered."},
-      {"buzzer_volume", "9", "Incorrect buzzer volume entered."},
-      {"lid_takeout_timeout", "5", "Incorrect lid takeout timeout."},
+      {"product_display_timeout", "150", "Incorrect product displaying timeout entered.\nAllowed: 1 to 99."},
+      {"buzzer_volume", "9", "Incorrect buzzer volume entered.\nAllowed: 0 to 4."},
+      {"lid_takeout_timeout", "5", "Incorrect lid takeout timeout.\nAllowed: 10 to 255."},
   };
   make_window();
   for (const Case& c : cases) {

@@ -319,7 +319,8 @@ TEST_F(GuiTest, LanguageSwitchKeepsAPageWithABadValue) {
   window->switch_language(kLangFrench);
   EXPECT_EQ(window->open_page(), page);  // kept in the old language
   EXPECT_EQ(window->tab_bar()->tabText(1).toStdString(), "Paiements");
-  EXPECT_EQ(dialogs->boxes.back().text, "Crédit max.\u00a0: erreur. Un seul point décimal est autorisé.");
+  EXPECT_EQ(dialogs->boxes.back().text,
+            "Crédit max.\u00a0: erreur. Un seul séparateur décimal (point ou virgule) est autorisé.");
   ui_language().set(kLangEnglish);
 }
 
@@ -374,12 +375,18 @@ TEST_F(GuiTest, MasterSlaveCopyFollowsTheDialog) {
   EXPECT_FALSE(window->state().modified);
   EXPECT_TRUE(dialogs->boxes.empty());
 
-  // From 2 to 1, coffee only: the snack settings stay.
+  // From 2 to 1, coffee only: the snack settings stay. This machine has no coffee
+  // section 2: the user is asked first, and here wants the copy.
+  dialogs->yes_no.push_back(true);
   dialogs->copy_answer = CopyRequest{false, true, 1, 0};
   window->master_slave_copy();
   EXPECT_EQ(doc.snack.fail_limit_vm[0], 11u);
   EXPECT_EQ(doc.products.hot_cells[0][0].name[0], u'X');
   EXPECT_TRUE(window->state().modified);
+  ASSERT_EQ(dialogs->boxes.size(), 2u);
+  EXPECT_EQ(dialogs->boxes[0].text,
+            "This machine has no coffee section 2. Copying from it would clear the settings, drinks, recipes and "
+            "cleaning schedule of coffee section 1. Copy anyway?");
   EXPECT_EQ(dialogs->texts().back(), "Settings successfully copied.");
 
   // With unsaved changes the user is asked first.
@@ -390,6 +397,55 @@ TEST_F(GuiTest, MasterSlaveCopyFollowsTheDialog) {
             "Attention! There are unsaved changes in the file. Some of them can be overwrited with copy operation. "
             "Would you like to continue?");
   EXPECT_EQ(doc.snack.fail_limit_vm[1], 11u);
+}
+
+// A copy from a section the layout does not have would clear the destination: it is
+// asked about first, and No leaves that part out; a section that exists is copied
+// without a question.
+TEST_F(GuiTest, MasterSlaveCopyFromAMissingSectionAsksFirst) {
+  make_window();
+  dialogs->file_names.push_back(QString::fromStdString(write_file("C0000012.DTS", 0x12)));
+  window->open_file();
+  SettingsRecord& doc = window->document();
+  ASSERT_EQ(doc.machine.section_layout, 0x12);
+  doc.snack.fail_limit_vm[1] = 22;
+  doc.hot.coffee_temp_min[0] = 90;
+  doc.hot.coffee_temp_min[1] = -128;
+  dialogs->boxes.clear();
+
+  struct Case {
+    CopyRequest request;
+    std::vector<bool> answers;
+    std::vector<std::string> questions;  // before "Settings successfully copied."
+    bool snack_copied, hot_copied;
+  } cases[] = {
+      {{false, true, 1, 0}, {false}, {"This machine has no coffee section 2. Copying from it would clear the settings, "
+                                      "drinks, recipes and cleaning schedule of coffee section 1. Copy anyway?"},
+       false, false},
+      {{true, true, 1, 0}, {false}, {"This machine has no coffee section 2. Copying from it would clear the settings, "
+                                     "drinks, recipes and cleaning schedule of coffee section 1. Copy anyway?"},
+       true, false},
+      {{true, false, 1, 0}, {}, {}, true, false},
+  };
+  for (const Case& c : cases) {
+    doc.snack.fail_limit_vm[0] = 11;
+    window->state().modified = false;
+    dialogs->boxes.clear();
+    dialogs->yes_no.assign(c.answers.begin(), c.answers.end());
+    dialogs->copy_answer = c.request;
+    window->master_slave_copy();
+    std::vector<std::string> texts = dialogs->texts();
+    const bool copied = c.snack_copied || c.hot_copied;
+    if (copied) {
+      ASSERT_FALSE(texts.empty());
+      EXPECT_EQ(texts.back(), "Settings successfully copied.");
+      texts.pop_back();
+    }
+    EXPECT_EQ(texts, c.questions);
+    EXPECT_EQ(doc.snack.fail_limit_vm[0], c.snack_copied ? 22u : 11u);
+    EXPECT_EQ(doc.hot.coffee_temp_min[0], c.hot_copied ? -128 : 90) << "coffee section 1 keeps its settings";
+    EXPECT_EQ(window->state().modified, copied);
+  }
 }
 
 TEST_F(GuiTest, CopyDialogStartsWithBothBoxesFromOneToTwo) {

@@ -4,6 +4,7 @@
 // storing order with its messages, and a saved document read back without a question.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,11 +155,11 @@ TEST_F(PaymentPagesTest, CreditTimeoutRefusesWhatItCannotStore) {
     const char *minutes, *seconds, *message;
   };
   const Case cases[] = {
-      {"x", "5", "Incorrect credit timeout minutes."},
-      {"1093", "0", "Incorrect credit timeout minutes."},
-      {"0", "0", "Incorrect credit timeout seconds."},  // no span at all: that is "Disable"
-      {"1092", "16", "Incorrect credit timeout seconds."},  // beyond 65535 s
-      {"3", "60", "Incorrect credit timeout seconds."},
+      {"x", "5", "Incorrect credit timeout minutes.\nAllowed: 0 to 1092."},
+      {"1093", "0", "Incorrect credit timeout minutes.\nAllowed: 0 to 1092."},
+      {"0", "0", "Incorrect credit timeout seconds.\nAllowed: 1 to 59."},  // no span at all: that is "Disable"
+      {"1092", "16", "Incorrect credit timeout seconds.\nAllowed: 0 to 15."},  // beyond 65535 s
+      {"3", "60", "Incorrect credit timeout seconds.\nAllowed: 0 to 59."},
   };
   for (const Case& c : cases) {
     open(kPaymentPage);
@@ -201,10 +202,10 @@ TEST_F(PaymentPagesTest, KivoLiftLimitationByCount) {
   RowEditor* count = row("lift_limit_count");
   count->button(2)->click();  // "Set:"
   type_into(count->spin(), "0");
-  expect_refused("Incorrect KIVO change lift limited.");
+  expect_refused("Incorrect KIVO change lift limited.\nAllowed: 1 to 65535.");
   EXPECT_EQ(pay().lift_limit_count, 0xFFFFFFFFu);
   type_into(count->spin(), "65536");
-  expect_refused("Incorrect KIVO change lift limited.");
+  expect_refused("Incorrect KIVO change lift limited.\nAllowed: 1 to 65535.");
   type_into(count->spin(), "12");
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().lift_limit_count, 12u);
@@ -325,7 +326,7 @@ TEST_F(PaymentPagesTest, CardBonusSetsThresholdAndBonusTogether) {
   EXPECT_TRUE(threshold->isEnabled() && bonus->isEnabled());
   threshold->setText("x");
   type_into(bonus, "256");
-  expect_refused("Incorrect bonus value entered.");  // the bonus is read first
+  expect_refused("Incorrect bonus value entered.\nAllowed: 0 to 255.");  // the bonus is read first
   type_into(bonus, "15");
   expect_refused("Minimal bonus threshold error. Numbers and decimal point can be used only.");
   EXPECT_FALSE(pay().payment_presence & kCardBonusSet);
@@ -375,15 +376,17 @@ TEST_F(PaymentPagesTest, CoinerBinaryGermanInvertedIsOneByte) {
   EXPECT_TRUE(german->isEnabled());
   german->click();
   control<QRadioButton>("inverted_inhibit.1")->click();
-  control<QCheckBox>("parallel_channels_2.box")->setChecked(true);
+  control<QCheckBox>("parallel_channels_2.dont_change")->setChecked(false);
+  control<QCheckBox>("parallel_channels_2.enable")->setChecked(true);
   control<QLineEdit>("parallel_channels_2.value")->setText("0.5");
-  control<QLineEdit>("parallel_channels_3.value")->setText("2");  // not ticked: the amount is kept anyway
+  control<QCheckBox>("parallel_channels_3.dont_change")->setChecked(false);  // set, not enabled
+  control<QLineEdit>("parallel_channels_3.value")->setText("2");
   ASSERT_TRUE(leave()) << last_box();
   EXPECT_EQ(pay().parallel_changer, 0x8F);
   EXPECT_EQ(tail_of(written(window->document(), "PARALLEL")), "PARALLEL*1*1*1*1");
   EXPECT_EQ(tail_of(written(window->document(), "PARALLELVALUE", "2")), "PARALLELVALUE*2*1*50");
   EXPECT_EQ(tail_of(written(window->document(), "PARALLELVALUE", "3")), "PARALLELVALUE*3*0*200");
-  EXPECT_EQ(tail_of(written(window->document(), "PARALLELVALUE", "16")), "PARALLELVALUE*16*0*0");
+  EXPECT_TRUE(written(window->document(), "PARALLELVALUE", "16").empty()) << "channel 16 was left \"Don't change\"";
 
   // "MDB / Executive" leaves the parallel choices out of the byte.
   control<QRadioButton>("parallel_changer.1")->click();
@@ -397,12 +400,36 @@ TEST_F(PaymentPagesTest, CoinerBinaryGermanInvertedIsOneByte) {
   EXPECT_TRUE(written(window->document(), "PARALLEL").empty());
 }
 
-TEST_F(PaymentPagesTest, CoinerReadsEverySixteenAmounts) {
+// Setting only the changer type changes nothing else: the sixteen channels start as
+// "Don't change", and a fleet file made so leaves every machine's channels as they are.
+TEST_F(PaymentPagesTest, CoinerTypeAloneLeavesTheChannels) {
   open(kCoinerPage);
+  for (int n = 1; n <= 16; ++n) {
+    const std::string name = "parallel_channels_" + std::to_string(n);
+    EXPECT_TRUE(control<QCheckBox>((name + ".dont_change").c_str())->isChecked()) << n;
+    EXPECT_FALSE(control<QLineEdit>((name + ".value").c_str())->isEnabled()) << n;
+  }
+  control<QRadioButton>("parallel_changer.2")->click();  // "Parallel"
+  ASSERT_TRUE(leave()) << last_box();
+  std::vector<std::string> parallel_lines;
+  for (const std::string& line : lines_of(write_to_string(window->document())))
+    if (line.find("*PARALLEL") != std::string::npos) parallel_lines.push_back(line);
+  EXPECT_EQ(parallel_lines, std::vector<std::string>{"MC5*0*PARALLEL*1*0*0*0"});
+}
+
+TEST_F(PaymentPagesTest, CoinerReadsEverySetAmount) {
+  open(kCoinerPage);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  window->activateWindow();
   control<QRadioButton>("parallel_changer.1")->click();  // "MDB / Executive"
+  for (const char* n : {"1", "16"}) control<QCheckBox>((std::string("parallel_channels_") + n + ".dont_change").c_str())->setChecked(false);
   control<QLineEdit>("parallel_channels_1.value")->setText("1");
   control<QLineEdit>("parallel_channels_16.value")->setText("1.2.3");
   expect_refused("Coin 16 value error. Single decimal point can be used only.");
+  EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>("parallel_channels_16.value"))
+      << "the refused amount gets the focus";
+  EXPECT_EQ(control<QLineEdit>("parallel_channels_16.value")->selectedText(), "1.2.3");
   EXPECT_EQ(pay().parallel_changer, 0x80) << "the type is stored before the channels";
   EXPECT_EQ(pay().parallel_channels[0].value, 100u) << "channel 1 is stored before channel 16";
   control<QLineEdit>("parallel_channels_16.value")->setText("3");
@@ -421,12 +448,13 @@ TEST_F(PaymentPagesTest, CoinerShowsTheByte) {
                         Case{0x85, "parallel_changer.2", "german_protocol.1", "inverted_inhibit.0"},
                         Case{0x8B, "parallel_changer.3", "german_protocol.0", "inverted_inhibit.1"}}) {
     doc.payment.parallel_changer = c.stored;
-    doc.payment.parallel_channels[6] = {1234, 1};
+    doc.payment.parallel_channels[6] = {1234, kEntrySet | kEntryEnabled};
     open(kCoinerPage, &doc);
     EXPECT_TRUE(control<QRadioButton>(c.type)->isChecked()) << int{c.stored};
     EXPECT_TRUE(control<QRadioButton>(c.protocol)->isChecked()) << int{c.stored};
     EXPECT_TRUE(control<QRadioButton>(c.inhibit)->isChecked()) << int{c.stored};
-    EXPECT_TRUE(control<QCheckBox>("parallel_channels_7.box")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("parallel_channels_7.dont_change")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>("parallel_channels_7.enable")->isChecked());
     EXPECT_EQ(control<QLineEdit>("parallel_channels_7.value")->text(), "12.34");
     // Stored unchanged, the byte stays as it was.
     ASSERT_TRUE(leave());
@@ -520,7 +548,8 @@ TEST_F(PaymentPagesTest, ASavedDocumentReadsBackWithoutAQuestion) {
   click_tab(kCoinerPage);
   control<QRadioButton>("parallel_changer.2")->click();
   control<QRadioButton>("inverted_inhibit.1")->click();
-  control<QCheckBox>("parallel_channels_4.box")->setChecked(true);
+  control<QCheckBox>("parallel_channels_4.dont_change")->setChecked(false);
+  control<QCheckBox>("parallel_channels_4.enable")->setChecked(true);
   control<QLineEdit>("parallel_channels_4.value")->setText("5");
   click_tab(kCoinsPage);
   row("coin_table_0")->button(1)->click();
@@ -559,8 +588,9 @@ TEST_F(PaymentPagesTest, ASavedDocumentReadsBackWithoutAQuestion) {
   EXPECT_EQ(read.machine.payment_protocol, 1);
   // Written again, the settings make the same payment lines: nothing was lost or changed.
   EXPECT_EQ(payment_lines(write_to_string(read)), payment_lines(text));
-  // PAYOUT, CARD, CARDINCENTIVE, CASH, 2 COINVALUE, 4 TOKEN, BILLVALUE 1, PARALLEL, 16 channels, EXTCARD, PERIPH
-  EXPECT_EQ(payment_lines(text).size(), 30u);
+  // PAYOUT, CARD, CARDINCENTIVE, CASH, 2 COINVALUE, 4 TOKEN, BILLVALUE 1, PARALLEL, the one channel set, EXTCARD,
+  // PERIPH
+  EXPECT_EQ(payment_lines(text).size(), 15u);
 }
 
 // Pictures of the payment pages at the default window size in the four languages,

@@ -53,7 +53,7 @@ TEST_F(PeripheralPagesTest, KivoNumbersAndLists) {
   EXPECT_EQ(buy_x->button(2)->text(), "Set X:");
   buy_x->button(2)->setChecked(true);
   buy_x->spin()->set_number(1);
-  expect_refused("Incorrect products number for special offer.", BoxIcon::None, kKivoPage);
+  expect_refused("Incorrect products number for special offer.\nAllowed: 2 to 254.", BoxIcon::None, kKivoPage);
   buy_x->spin()->set_number(2);
   page.currency().box->setChecked(true);
   expect_refused("Currency is not selected.", BoxIcon::None, kKivoPage);
@@ -217,7 +217,7 @@ TEST_F(PeripheralPagesTest, ExtCardTimeoutInMinutesAndSeconds) {
   ASSERT_TRUE(leave());
   EXPECT_EQ(doc().payment.nfc_credit_timeout, 65535u);
   timeout->spin(0)->findChild<QLineEdit*>()->setText("x");
-  expect_refused("Incorrect credit timeout minutes.", BoxIcon::None, kExtCardPage);
+  expect_refused("Incorrect credit timeout minutes.\nAllowed: 0 to 1092.", BoxIcon::None, kExtCardPage);
 }
 
 TEST_F(PeripheralPagesTest, BankTerminalNumbers) {
@@ -262,7 +262,8 @@ TEST_F(PeripheralPagesTest, TerminalTextsAreCheckedInEntryOrder) {
   make_selection->check()->setChecked(true);
   expect_refused("Please, enter \"Remove card\" string", BoxIcon::Error, kExtCardPage);
   make_selection->field()->setText("Choose");
-  expect_refused("Incorrect symbols are used inside greeting. All incorrect symbols was replaced with \xC3\x98",
+  expect_refused("Incorrect symbols are used inside greeting. All incorrect symbols was replaced with \xC3\x98\n"
+                 "The machine's display cannot show: “☕”",
                  BoxIcon::Error, kExtCardPage);
   EXPECT_EQ(second_greeting->field()->text(), QString::fromUtf8("Hi \xC3\x98"));
   greeting->check()->setChecked(true);

@@ -209,7 +209,11 @@ TEST_F(RowPagesTest, ANumberOutOfRangeIsRefusedWithTheRowsMessage) {
           dialogs->boxes.clear();
           EXPECT_FALSE(commit()) << describe(row, number) << " = " << outside;
           ASSERT_FALSE(dialogs->boxes.empty()) << describe(row, number);
-          EXPECT_EQ(dialogs->boxes.back().text, row.error->text[kEnglish]) << describe(row, number);
+          // The row's message, and under it the range the row takes.
+          EXPECT_EQ(dialogs->boxes.back().text,
+                    std::string(row.error->text[kEnglish]) + "\nAllowed: " + std::to_string(row.min) +
+                        (row.max == row.min + 1 ? " or " : " to ") + std::to_string(row.max) + ".")
+              << describe(row, number);
           EXPECT_EQ(dialogs->boxes.back().icon, row.icon == form::Icon::Error ? BoxIcon::Error : BoxIcon::None);
           EXPECT_EQ(window->open_page(), page) << "the page stays open";
           EXPECT_EQ(selected_tab_page(), number);

@@ -97,14 +97,14 @@ TEST_F(SavePathTest, NameSavedForAVmWithLettersIsKeptOnTheNextSave) {
 }
 
 TEST_F(SavePathTest, EnterInTheDialogKeepsAOneVmNameWithLetters) {
-  SaveDialogInput input{"C000ab12.DTS", {}};
+  SaveDialogInput input{"c000AB12.DTS", {}};
   SaveDialog dialog(input, *dialogs);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   EXPECT_EQ(dialog.vm_edit()->text(), "000AB12");
   QTest::keyClick(&dialog, Qt::Key_Return);
   EXPECT_EQ(dialog.outcome(), SaveDialogResult::KeepName);
-  EXPECT_EQ(input.file_name, "C000ab12.DTS");
+  EXPECT_EQ(input.file_name, "c000AB12.DTS");
 }
 
 TEST_F(SavePathTest, VmNumberInTheDialogMustBeLettersAndDigits) {

@@ -18,6 +18,46 @@ struct Shot {
   const char* file;
 };
 
+// The pages whose controls a user types into most: the Ethernet page's addresses and
+// the coin changer's channels, filled in, in English and Russian.
+TEST_F(GuiTest, AddressAndChannelPagePictures) {
+  struct PageShot {
+    uint16_t langid;
+    int page;
+    const char* file;
+  } shots[] = {
+      {kLangEnglish, kEthernetPage, "configurator_ethernet_en.png"},
+      {kLangRussian, kEthernetPage, "configurator_ethernet_ru.png"},
+      {kLangEnglish, kCoinerPage, "configurator_coiner_en.png"},
+      {kLangRussian, kCoinerPage, "configurator_coiner_ru.png"},
+  };
+  for (const PageShot& shot : shots) {
+    ui_language().set(shot.langid);
+    make_window(PageSource{create_settings_page, settings_page_exists});
+    window->new_defaults();
+    SettingsRecord& doc = window->document();
+    doc.communication.lan_addresses[0][0] = 192;
+    doc.communication.lan_addresses[0][1] = 168;
+    doc.communication.lan_addresses[0][2] = 1;
+    doc.communication.lan_addresses[0][3] = 50;
+    doc.communication.lan_address_flags = 1;
+    doc.payment.parallel_changer = kParallelIsSet | kParallelUsed;
+    doc.payment.parallel_channels[0] = {100, kEntrySet | kEntryEnabled};
+    doc.payment.parallel_channels[1] = {1000, kEntrySet};
+    for (int i = 0; i < window->tab_bar()->count(); ++i)
+      if (window->tab_bar()->tabData(i).toInt() == shot.page) window->tab_bar()->setCurrentIndex(i);
+    ASSERT_EQ(window->open_page_number(), shot.page);
+    window->show();
+    QApplication::processEvents();
+    const std::string path = std::string(MERVIK_SCREENSHOT_DIR) + "/" + shot.file;
+    EXPECT_TRUE(window->grab().save(QString::fromStdString(path))) << path;
+    EXPECT_FALSE(window->page_area()->horizontalScrollBar()->isVisible()) << shot.file << ": the page fits across";
+    window->state().modified = false;
+    window.reset();
+  }
+  ui_language().set(kLangEnglish);
+}
+
 TEST_F(GuiTest, MainWindowPictures) {
   const Shot shots[] = {
       {kLangEnglish, 0, 0, "configurator_en.png"},

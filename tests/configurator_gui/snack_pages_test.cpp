@@ -139,15 +139,15 @@ TEST_F(SnackPagesTest, SpansInMinutesAndSeconds) {
   type_number("pickup_timeout", "4");
   type_number("pickup_timeout", "16", 1);
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect product pick up seconds.");
+  EXPECT_EQ(last_message(), "Incorrect product pick up seconds.\nAllowed: 0 to 15.");
   type_number("pickup_timeout", "15", 1);
   type_number("alarm_duration", "1092");
   type_number("alarm_duration", "16", 1);
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect alarm duration seconds.");
+  EXPECT_EQ(last_message(), "Incorrect alarm duration seconds.\nAllowed: 0 to 15.");
   type_number("alarm_duration", "1093");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect alarm duration minutes.");
+  EXPECT_EQ(last_message(), "Incorrect alarm duration minutes.\nAllowed: 0 to 1092.");
   type_number("alarm_duration", "2");
   type_number("alarm_duration", "5", 1);
   ASSERT_TRUE(leave()) << last_message();
@@ -159,7 +159,7 @@ TEST_F(SnackPagesTest, SpansInMinutesAndSeconds) {
   EXPECT_EQ(snack().pickup_timeout[0], 0xFFFF);
 }
 
-// A tilt angle of 5 is refused with "Invalid tilt angle."; 80 is accepted. A clear
+// A tilt angle of 5 is refused with "Invalid tilt angle.\nAllowed: 10 to 80."; 80 is accepted. A clear
 // tap threshold shows 20 and stores 0.
 TEST_F(SnackPagesTest, ShakeSensorNumbers) {
   snack().tap_threshold[0] = 0;
@@ -168,11 +168,11 @@ TEST_F(SnackPagesTest, ShakeSensorNumbers) {
   EXPECT_EQ(row("tap_threshold")->spin()->number(), 20);
   type_number("tilt_angle", "5");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Invalid tilt angle.");
+  EXPECT_EQ(last_message(), "Invalid tilt angle.\nAllowed: 10 to 80.");
   type_number("tilt_angle", "80");
   type_number("tap_duration", "0");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Invalid tap duration.");
+  EXPECT_EQ(last_message(), "Invalid tap duration.\nAllowed: 1 to 255.");
   type_number("tap_duration", "255");
   ASSERT_TRUE(leave()) << last_message();
   EXPECT_EQ(snack().tilt_angle[0], 80);
@@ -197,7 +197,7 @@ TEST_F(SnackPagesTest, StoringOrderAndSensorPairs) {
   EXPECT_EQ(snack().sensor2_min[0], -128);
   row("sensor2_max")->check()->setChecked(false);
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect product pick up minutes.");
+  EXPECT_EQ(last_message(), "Incorrect product pick up minutes.\nAllowed: 0 to 4.");
   EXPECT_EQ(snack().sensor2_min[0], 6) << "stored before the failing step";
 }
 
@@ -254,14 +254,14 @@ TEST_F(SnackPagesTest, TopTemperatures) {
   EXPECT_EQ(max->number(), 60);
   type_number("top_temp_max", "61");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect top max. temperature entered.");
+  EXPECT_EQ(last_message(), "Incorrect top max. temperature entered.\nAllowed: -10 to 60.");
 
   snack().top_temp_min[0] = -50;
   page().reload();
   EXPECT_TRUE(row("top_temp_min")->check()->isChecked());
   EXPECT_EQ(min->number(), -50);
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect top min. temperature entered.");
+  EXPECT_EQ(last_message(), "Incorrect top min. temperature entered.\nAllowed: -10 to 60.");
   EXPECT_EQ(snack().top_temp_min[0], -50) << "kept, not dropped to \"don't change\"";
   type_number("top_temp_min", "-10");
   ASSERT_TRUE(leave()) << last_message();
@@ -272,7 +272,7 @@ TEST_F(SnackPagesTest, DefrostAndFan) {
   open(kSnack1CoolingPage);
   type_number("defrost_period", "65536");
   EXPECT_FALSE(leave());
-  EXPECT_EQ(last_message(), "Incorrect defrost period entered.");
+  EXPECT_EQ(last_message(), "Incorrect defrost period entered.\nAllowed: 0 to 65535.");
   type_number("defrost_period", "6");
   type_number("defrost_duration", "20");
   choose("fan_mode", 3);  // "ON with compressor and during defrost"

@@ -1,63 +1,20 @@
-// The logic behind the shared editors: money text, time field, hex code.
+// The logic behind the shared editors: money messages, time field, hex code (money
+// amounts themselves: tests/common/money_text_test.cpp).
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include "common/display_charset.hpp"
+#include "configurator/shell/address_text.hpp"
 #include "configurator/shell/hex_code.hpp"
-#include "configurator/shell/money_text.hpp"
+#include "configurator/shell/money_error_message.hpp"
 #include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/time_field.hpp"
 #include "message_table_check.hpp"
 
 namespace mervik {
 namespace {
-
-TEST(MoneyText, FormatsWithTheDecimalPoint) {
-  EXPECT_EQ(format_money(1250, 2), "12.50");
-  EXPECT_EQ(format_money(5, 2), "0.05");
-  EXPECT_EQ(format_money(1250, 0), "1250");
-  EXPECT_EQ(format_money(1250, 1), "125.0");
-  EXPECT_EQ(format_money(1250, 3), "1.250");
-  EXPECT_EQ(format_money(4294967295u, 2), "42949672.95");
-}
-
-struct MoneyCase {
-  const char* text;
-  unsigned decimals;
-  MoneyError error;
-  uint32_t value;
-};
-
-TEST(MoneyText, ReadsWhatTheUserTyped) {
-  const MoneyCase cases[] = {
-      {"12.5", 2, MoneyError::None, 1250},
-      {"12.50", 2, MoneyError::None, 1250},
-      {" 1 2 . 5 ", 2, MoneyError::None, 1250},
-      {"5", 2, MoneyError::None, 500},
-      {".5", 2, MoneyError::None, 50},
-      {"7.", 0, MoneyError::None, 7},
-      {"", 2, MoneyError::None, 0},
-      {"1.234", 2, MoneyError::TooManyDecimals, 0},
-      {"1.5", 0, MoneyError::TooManyDecimals, 0},
-      {"1.2.3", 2, MoneyError::SecondPoint, 0},
-      {"1,5", 2, MoneyError::BadCharacter, 0},
-      {"-1", 2, MoneyError::BadCharacter, 0},
-      // The limits: the last digit that still fits, and the first that would not.
-      {"4294967289", 0, MoneyError::None, 4294967289u},
-      {"4294967290", 0, MoneyError::TooBig, 0},
-      {"42949672.95", 2, MoneyError::TooBig, 0},
-      {"42949672.9", 2, MoneyError::None, 4294967290u},
-      {"429496730", 1, MoneyError::TooBig, 0},
-      {"42949672.8", 2, MoneyError::None, 4294967280u},
-      {"42949673", 2, MoneyError::TooBig, 0},
-      {"42949672", 2, MoneyError::None, 4294967200u},
-  };
-  for (const MoneyCase& c : cases) {
-    MoneyResult r = parse_money(c.text, c.decimals);
-    EXPECT_EQ(r.error, c.error) << '"' << c.text << "\" d=" << c.decimals;
-    if (c.error == MoneyError::None) {
-      EXPECT_EQ(r.value, c.value) << c.text;
-    }
-  }
-}
 
 TEST(MoneyText, ErrorMessagesNameTheField) {
   EXPECT_EQ(format_message(money_error_message(MoneyError::TooManyDecimals), kEnglish, {{MessageArg("Max. credit")}}),
@@ -68,6 +25,32 @@ TEST(MoneyText, ErrorMessagesNameTheField) {
             "X error. Numbers and decimal point can be used only.");
   EXPECT_EQ(format_message(money_error_message(MoneyError::TooBig), kEnglish, {{MessageArg("X")}}),
             "X error. Too big credit entered.");
+}
+
+// An address part while it is typed, and a dotted address typed or pasted into a part.
+TEST(AddressText, PartsAndDottedAddresses) {
+  for (const char16_t* ok : {u"", u"0", u"7", u"25", u"255", u"010"}) EXPECT_TRUE(address_part_text_ok(ok));
+  for (const char16_t* bad : {u"256", u"999", u"1000", u"-1", u"1a", u" 1", u"1.2"})
+    EXPECT_FALSE(address_part_text_ok(bad)) << utf16_to_utf8(bad);
+
+  using Pieces = std::vector<std::u16string_view>;
+  struct Case {
+    const char16_t* text;
+    size_t room;
+    std::optional<Pieces> pieces;
+  } cases[] = {
+      {u"192.168.1.50", 4, Pieces{u"192", u"168", u"1", u"50"}},
+      {u" 10.0.0.7\n", 4, Pieces{u"10", u"0", u"0", u"7"}},
+      {u"168.1.50", 3, Pieces{u"168", u"1", u"50"}},
+      {u"1.", 4, Pieces{u"1", u""}},
+      {u"10..7", 4, Pieces{u"10", u"", u"7"}},
+      {u"192.168.1.50", 3, std::nullopt},      // more pieces than parts from here
+      {u"192.168.1.256", 4, std::nullopt},     // a piece above 255
+      {u"192.168.1.5.0", 4, std::nullopt},
+      {u"192,168", 4, std::nullopt},
+      {u"a.b", 4, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(split_dotted_address(c.text, c.room), c.pieces) << utf16_to_utf8(c.text);
 }
 
 TEST(TimeField, TypingBuildsTwoDigitParts) {

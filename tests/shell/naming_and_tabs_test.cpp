@@ -23,10 +23,16 @@ TEST(SaveName, ClassifiesByTheMachinesRule) {
       {"C1234567.DTS", SaveNameKind::OneVm},
       {"c1234567.dts", SaveNameKind::OneVm},
       {"C1234567_old.DTS", SaveNameKind::OneVm},
-      // VM numbers hold letters: the names "Save for VM:" writes belong to one machine.
+      // VM numbers hold letters: the names "Save for VM:" writes belong to one machine,
+      // with capital letters as it writes them; a word is no VM number.
       {"C123456A.DTS", SaveNameKind::OneVm},
       {"C000AB12.DTS", SaveNameKind::OneVm},
-      {"c000ab12.dts", SaveNameKind::OneVm},
+      {"c000AB12.dts", SaveNameKind::OneVm},
+      {"CLEANING.DTS", SaveNameKind::OneVm},
+      {"Cleaning.DTS", SaveNameKind::Unsupported},
+      {"Cleaning_2.DTS", SaveNameKind::Unsupported},
+      {"c000ab12.dts", SaveNameKind::Unsupported},
+      {"C000aB12.DTS", SaveNameKind::Unsupported},
       {"C12345-7.DTS", SaveNameKind::Unsupported},
       {"C12 4567.DTS", SaveNameKind::Unsupported},
       {"C12345\xc3\xa4.DTS", SaveNameKind::Unsupported},

@@ -6,7 +6,7 @@
 
 #include "common/display_charset.hpp"
 #include "configurator/model/defaults.hpp"
-#include "configurator/shell/money_text.hpp"
+#include "configurator/shell/money_error_message.hpp"
 #include "configurator/shell/row_logic.hpp"
 #include "configurator/shell/shell_messages.hpp"
 
@@ -43,6 +43,37 @@ class RowLogic : public ::testing::Test {
   std::unique_ptr<SettingsRecord> record;
   FormEnv env;
 };
+
+// A refused value says what the field takes, under the row's own message; the money
+// messages name their field.
+TEST_F(RowLogic, RefusalsSayWhatIsAllowed) {
+  const Row timeout = number(kLabel, MERVIK_BOUND(machine.product_display_timeout), 1, 99, 0xFF, kBad);
+  const Row flag = number(kLabel, MERVIK_BOUND(machine.buzzer_volume), 0, 1, 0xFF, kBad);
+  const Row span = min_sec(kLabel, MERVIK_BOUND(payment.credit_timeout), 1092, 0xFFFFFFFF, kBad, kBad2);
+  const Row credit = money(kLabel, MERVIK_BOUND(machine.currency_code), kLabel);
+  struct Case {
+    const Row* row;
+    EditorState entered;
+    uint8_t language;
+    const char* text;
+    int field;
+  } cases[] = {
+      {&timeout, typed(true, u"100"), kEnglish, "Bad\nAllowed: 1 to 99.", 0},
+      {&timeout, typed(true, u"x"), kGerman, "Schlecht\nZulässig: 1 bis 99.", 0},
+      {&flag, typed(true, u"2"), kEnglish, "Bad\nAllowed: 0 or 1.", 0},
+      {&flag, typed(true, u"2"), kRussian, "Плохо\nДопустимо: 0 или 1.", 0},
+      {&span, typed(true, u"1093", u"0"), kEnglish, "Bad\nAllowed: 0 to 1092.", 0},
+      {&span, typed(true, u"2", u"75"), kFrench, "Mauvais 2\nValeurs admises\u00a0: de 0 à 59.", 1},
+      {&credit, typed(true, u"1.234"), kEnglish, "Label error. Too much digits after the decimal point.", 0},
+  };
+  for (const Case& c : cases) {
+    env.language_index = c.language;
+    const Refusal r = store(*c.row, c.entered);
+    ASSERT_TRUE(r) << c.text;
+    EXPECT_EQ(refusal_text(r, c.language), c.text);
+    EXPECT_EQ(r.field_index, c.field) << c.text;
+  }
+}
 
 // A number behind a box: its range as shown, the shown offset (the sugar step is
 // shown one above what it holds) and what a cleared box stores.
@@ -106,6 +137,13 @@ TEST_F(RowLogic, MoneyAmounts) {
   env.money_decimals = 0;
   EXPECT_EQ(show(credit), typed(true, u"1250"));
   env.money_decimals = 2;
+  // A decimal comma counts in the languages that write one.
+  env.language_index = kGerman;
+  EXPECT_FALSE(store(credit, typed(true, u"3,5")));
+  EXPECT_EQ(record->machine.currency_code, 350u);
+  env.language_index = kEnglish;
+  EXPECT_EQ(store(credit, typed(true, u"3,5")).message, &msg::shell::money_bad_character);
+  record->machine.currency_code = 1250;
   Refusal r = store(credit, typed(true, u"1.234"));
   EXPECT_EQ(r.message, &msg::shell::money_too_many_decimals);
   EXPECT_EQ(r.name, &kLabel) << "the money messages name their field";
@@ -212,6 +250,8 @@ TEST_F(RowLogic, DisplayTexts) {
   const Row greeting = display_text(kLabel, MERVIK_BOUND(machine.display_text), 20, kBad, kBad2);
   Refusal r = store(greeting, typed(true, u"Кофе \u20BF"));  // Cyrillic is on the display, the bitcoin sign not
   EXPECT_EQ(r.message, &kBad2);
+  EXPECT_EQ(refusal_text(r, kEnglish), "Bad 2\nThe machine's display cannot show: \u201C\u20BF\u201D")
+      << "the refusal names the characters";
   ASSERT_TRUE(r.shown_text);
   EXPECT_EQ(*r.shown_text, u"Кофе ?");
   EXPECT_EQ(record->machine.display_text[0], u'\0') << "nothing stored";
@@ -345,9 +385,18 @@ TEST_F(RowLogic, AddressesInFourParts) {
   EditorState s = typed(true, u"192");
   s.texts[1] = u"168";
   s.texts[2] = u"0";
-  EXPECT_EQ(store(ip, s).message, &kBad) << "a part is missing";
+  // A missing part and a part out of range are two messages, each about its part.
+  Refusal r = store(ip, s);
+  EXPECT_EQ(r.message, &kBad) << "a part is missing";
+  EXPECT_EQ(r.field_index, 3);
   s.texts[3] = u"256";
-  EXPECT_EQ(store(ip, s).message, &kBad);
+  r = store(ip, s);
+  EXPECT_EQ(r.message, &msg::shell::address_part_range);
+  EXPECT_EQ(r.field_index, 3);
+  s.texts[1] = u"300";
+  EXPECT_EQ(store(ip, s).field_index, 1);
+  s.texts[1] = u"168";
+  EXPECT_EQ(record->communication.lan_address_flags, 0) << "nothing stored";
   s.texts[3] = u"10";
   EXPECT_FALSE(store(ip, s));
   EXPECT_EQ(record->communication.lan_addresses[1][3], 10);
