@@ -110,7 +110,7 @@ PageList common_list(const AuditData& d, uint8_t lang) {
   };
   auto value_cell = [&](const TotalAmount& a) {
     std::optional<uint64_t> v = total_amount(d.totals, a);
-    return v ? money_text(*v, d.decimal_point) : no_data(lang);
+    return v ? format_money(*v, d.decimal_point) : no_data(lang);
   };
   for (const TotalRow& row : machine_totals::kCommonRowTable)
     list.rows.push_back({row_title(row, lang), count_cell(row.line.res_count), value_cell(row.line.res_value),
@@ -124,7 +124,7 @@ PageList results_list(const AuditData& d, uint8_t lang) {
                   text(m::col_maintenance, lang)};
   auto value_cell = [&](const TotalAmount& a) {
     std::optional<uint64_t> v = total_amount(d.totals, a);
-    return v ? money_text(*v, d.decimal_point) : no_data(lang);
+    return v ? format_money(*v, d.decimal_point) : no_data(lang);
   };
   for (const ResultRow& row : kResultRows) {
     std::string title = row.arg ? text(*row.title, lang, {MessageArg(row.arg)}) : text(*row.title, lang);
@@ -132,7 +132,7 @@ PageList results_list(const AuditData& d, uint8_t lang) {
     if (row.maintenance_manual) maintenance = maintenance_sum(d, tube::Manual);
     if (row.maintenance_filled) maintenance = maintenance_sum(d, tube::Filled);
     list.rows.push_back({title, value_cell(row.line.res_value), value_cell(row.line.tot_value),
-                         maintenance ? money_text(*maintenance, d.decimal_point) : std::string()});
+                         maintenance ? format_money(*maintenance, d.decimal_point) : std::string()});
   }
   return list;
 }

@@ -1,7 +1,6 @@
 // The tab set, the window title and the three form pages (VM, current data, power boards).
 #include "audit/pages/page_texts.hpp"
 
-#include <cstdio>
 
 #include "audit/pages/page_cells.hpp"
 #include "audit/pages/page_messages.hpp"
@@ -52,20 +51,6 @@ std::string_view file_name_part(std::string_view path) {
 std::string audit_window_title(std::string_view file_name, uint8_t lang) {
   if (file_name.empty()) return text(m::window_title, lang);
   return text(m::window_title_file, lang, {MessageArg(file_name)});
-}
-
-std::string money_text(uint64_t amount, uint8_t decimal_point) {
-  if (amount <= UINT32_MAX) return format_money(static_cast<uint32_t>(amount), decimal_point);
-  static constexpr uint64_t kScale[] = {1, 10, 100, 1000};
-  char buffer[48];
-  if (decimal_point < 1 || decimal_point > 3) {
-    std::snprintf(buffer, sizeof buffer, "%llu", static_cast<unsigned long long>(amount));
-  } else {
-    uint64_t scale = kScale[decimal_point];
-    std::snprintf(buffer, sizeof buffer, "%llu.%0*llu", static_cast<unsigned long long>(amount / scale),
-                  static_cast<int>(decimal_point), static_cast<unsigned long long>(amount % scale));
-  }
-  return buffer;
 }
 
 namespace {

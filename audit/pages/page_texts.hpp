@@ -90,7 +90,4 @@ std::string product_cell_name(AuditPage page, size_t index);
 // A product's name as read ("-TERMINAL-" for T); empty when the file gives none.
 std::string product_name(const ProductEntry& product, AuditPage page, size_t index, uint8_t language_index);
 
-// Money of any size in the format of the decimal point (sums of 32-bit amounts).
-std::string money_text(uint64_t amount, uint8_t decimal_point);
-
 }  // namespace mervik

@@ -1,6 +1,5 @@
 #include "audit/reading/audit_format.hpp"
 
-#include <charconv>
 #include <cstdio>
 
 #include "audit/reading/audit_events.hpp"
@@ -32,18 +31,6 @@ std::string printf_string(const char* format, auto... args) {
 }
 
 }  // namespace
-
-// Without printf: the sales list of a thousand files writes a million amounts.
-std::string format_money(uint32_t amount, uint8_t decimal_point) {
-  static constexpr uint32_t kScale[] = {1, 10, 100, 1000};
-  char buffer[16];
-  if (decimal_point < 1 || decimal_point > 3) return std::string(buffer, std::to_chars(buffer, buffer + 16, amount).ptr);
-  const uint32_t scale = kScale[decimal_point];
-  char* end = std::to_chars(buffer, buffer + 11, amount / scale).ptr;
-  *end++ = '.';
-  for (uint32_t fraction = amount % scale, i = decimal_point; i-- > 0; fraction /= 10) end[i] = static_cast<char>('0' + fraction % 10);
-  return std::string(buffer, end + decimal_point);
-}
 
 std::string format_fw_version(uint32_t version) { return printf_string("%u.%02u", version / 100, version % 100); }
 

@@ -10,6 +10,7 @@
 #include "audit/reading/audit_data.hpp"
 #include "common/display_charset.hpp"
 #include "common/message.hpp"
+#include "common/money_text.hpp"  // money amounts: format_money, as the configurator shows them
 
 namespace mervik {
 
@@ -62,11 +63,6 @@ inline constexpr const Message* audit_format_messages[] = {
     &audit_month[8],     &audit_month[9],        &audit_month[10],         &audit_month[11],
 };
 }  // namespace msg
-
-// A money amount in the smallest currency unit with the decimal point of ID401:
-// 1 to 3 places give "123.45" (leading zeros of the fraction kept); 0 or no
-// decimal point give the plain number.
-std::string format_money(uint32_t amount, uint8_t decimal_point);
 
 // A FW version number: 123 is "1.23".
 std::string format_fw_version(uint32_t version);

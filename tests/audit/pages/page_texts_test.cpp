@@ -265,8 +265,8 @@ TEST(PageTexts, SumsBeyondThirtyTwoBitsStayExact) {
   d->totals.set(total::CA312, 0);
   PageList list = common_list(*d, kEnglish);
   EXPECT_EQ(list.rows[11][4], "50000000.00");
-  EXPECT_EQ(money_text(5000000000ull, 0), "5000000000");
-  EXPECT_EQ(money_text(5000000001ull, 3), "5000000.001");
+  EXPECT_EQ(format_money(5000000000ull, 0), "5000000000");
+  EXPECT_EQ(format_money(5000000001ull, 3), "5000000.001");
 }
 
 TEST(PageTexts, TabsFollowTheSections) {

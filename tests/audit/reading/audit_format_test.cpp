@@ -12,18 +12,7 @@
 namespace mervik {
 namespace {
 
-TEST(AuditFormat, MoneyFollowsTheDecimalPoint) {
-  struct Case {
-    uint32_t amount;
-    uint8_t decimal_point;
-    const char* text;
-  } cases[] = {
-      {12345, 2, "123.45"}, {5, 2, "0.05"},     {100, 2, "1.00"},        {12345, 0, "12345"},
-      {12345, 1, "1234.5"}, {12345, 3, "12.345"}, {7, 3, "0.007"},       {12345, kAuditNone8, "12345"},
-      {4294967295u, 2, "42949672.95"}, {0, 2, "0.00"}, {0, 0, "0"},     {12345, 4, "12345"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(format_money(c.amount, c.decimal_point), c.text) << c.amount;
-}
+// Money amounts: tests/common/money_text_test.cpp (one formatter for both programs).
 
 TEST(AuditFormat, CurrencyCodeAndFwVersion) {
   EXPECT_EQ(format_currency_code(0x1978, kEnglish), "1978");
