@@ -155,6 +155,9 @@ struct FileCase {
   uint64_t damaged_audit, damaged_configuration;  // its damaged copies, three ways of answering
 };
 
+// The configuration hashes of every_record.DTS and of the long input last changed when a
+// PARALLELVALUE line began to mark its channel as set (a channel without a line stays
+// "don't change").
 // The audit hashes last changed when the audit reader began to keep a price list's
 // count and value together (rhevendors.DTS), to keep ID101 against a CB101 of zeros and
 // to show each changer tube once (sielaff.DTS), and to refuse input without a single
@@ -162,7 +165,7 @@ struct FileCase {
 constexpr FileCase kFiles[] = {
     {"audit/every_record.DTS", 0x3E9BC9122B49CE69ull, 0x851D7689505F9CFEull, 0x42DD0C9C4DD93180ull, 0x849B97A302AADC66ull},
     {"audit_viewer/page_rules.DTS", 0x722FB084014C4AD0ull, 0xDAC94D22F97F4C7Dull, 0xCC3C0093D2FFF9FEull, 0x7465ABB424895EA2ull},
-    {"configurator/every_record.DTS", 0x7CC4C32244EE1FF2ull, 0xE8AD689B01EE1E93ull, 0x5F0BC3DC1FEDE646ull, 0x904CE8BE1C08962Full},
+    {"configurator/every_record.DTS", 0x7CC4C32244EE1FF2ull, 0x055933061E3A8D93ull, 0x5F0BC3DC1FEDE646ull, 0xBA249C9AECF078EDull},
     {"configurator/section_records.DTS", 0x3DCFF0D50173434Cull, 0x46C16B5DE13073DAull, 0xBDAD3DA5C3E52FDCull, 0x07C9EA68F9D31BA0ull},
     {"realworld/animo.DTS", 0x9E4F0CC160F850F9ull, 0x7B9EF65047B6645Bull, 0xE083D2F75983630Bull, 0x314816D7B65BB854ull},
     {"realworld/animo2.DTS", 0x905567AA2A63F050ull, 0xC1F7C1889F2D034Aull, 0x07B2E6F7737C6278ull, 0x7E7DF3853DDC0B0Cull},
@@ -229,7 +232,7 @@ TEST(ReaderResults, LongInputReadsAsPinnedThroughAFileToo) {
     EXPECT_EQ(from_memory.value(), through_file.value());
     if (std::getenv("MERVIK_PRINT_READER_HASHES"))
       std::printf("    long input: 0x%016llXull\n", static_cast<unsigned long long>(from_memory.value()));
-    const uint64_t expected = which == Reader::Audit ? 0xB35FDA85F8B3C699ull : 0xC2AC25A91E30E84Full;
+    const uint64_t expected = which == Reader::Audit ? 0xB35FDA85F8B3C699ull : 0xA6005B3E01E4794Full;
     EXPECT_EQ(from_memory.value(), expected) << (which == Reader::Audit ? "audit" : "configuration");
   }
 }
