@@ -87,8 +87,8 @@ Row header(std::span<const Message* const> columns, uint8_t lang) {
 std::string money_text(std::optional<int64_t> amount, std::optional<int64_t> decimal_point) {
   if (!amount) return {};
   const uint8_t point = decimal_point ? static_cast<uint8_t>(*decimal_point) : kAuditNone8;
-  return *amount < 0 ? "-" + mervik::money_text(static_cast<uint64_t>(-*amount), point)
-                     : mervik::money_text(static_cast<uint64_t>(*amount), point);
+  return *amount < 0 ? "-" + mervik::format_money(static_cast<uint64_t>(-*amount), point)
+                     : mervik::format_money(static_cast<uint64_t>(*amount), point);
 }
 
 std::string section_title(const std::string& section, uint8_t lang) {
