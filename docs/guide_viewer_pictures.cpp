@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "audit/viewer/audit_window.hpp"
-#include "audit/viewer/picture_dialogs.hpp"
 #include "audit/viewer/sales_page.hpp"
+#include "common/widgets/dialogs.hpp"
 #include "docs/guide_picture.hpp"
 #include "platform/settings_store.hpp"
 
@@ -16,7 +16,7 @@ namespace mervik {
 namespace {
 
 // No box is shown; the reader's questions are answered as "Yes to all" answers them.
-class YesToAllDialogs : public PictureViewerDialogs {
+class YesToAllDialogs : public UnattendedDialogs {
  public:
   Answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return Answer::Yes; }
   ContinueChoice ask_continue(QWidget*, const QString&, const QString&) override { return ContinueChoice::YesToAll; }

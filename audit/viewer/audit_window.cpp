@@ -23,11 +23,11 @@
 #include "audit/viewer/history_page.hpp"
 #include "audit/viewer/page_widgets.hpp"
 #include "audit/viewer/sales_page.hpp"
-#include "audit/viewer/viewer_dialogs.hpp"
 #include "audit/viewer/viewer_icon.hpp"
 #include "audit/viewer/viewer_messages.hpp"
 #include "audit/workbook/workbook_file.hpp"
 #include "common/system_error_text.hpp"
+#include "common/widgets/dialogs.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/widgets/tab_rows.hpp"
 
@@ -44,7 +44,7 @@ constexpr std::string_view kHistoryAutomatic = "HistoryAutomatic";  // binary, o
 
 }  // namespace
 
-AuditWindow::AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const SettingsStore& store)
+AuditWindow::AuditWindow(ViewerLanguage language, Dialogs& dialogs, const SettingsStore& store)
     : language_(language), dialogs_(dialogs), store_(store), data_(std::make_unique<AuditData>()) {
   clear_audit(*data_);
   dialogs_.set_language(language_.index);
@@ -208,7 +208,7 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
   }
   // Read into a fresh record: a load that the user ends keeps the shown file intact.
   auto loaded = std::make_unique<AuditData>();
-  ViewerPrompter prompter(dialogs_, this, language_.index);
+  DialogPrompter prompter(dialogs_, this, language_.index, m::caption_warning);
   int read_error = 0;
   bool ok = load_audit(fd, prompter, *loaded, &read_error);
   ::close(fd);
@@ -232,13 +232,13 @@ bool AuditWindow::load_file(const QString& path, bool interactive) {
 
 void AuditWindow::open_command() {
   QStringList filters{language_.text(m::filter_dts) + " (*.DTS *.dts)", language_.text(m::filter_all) + " (*)"};
-  std::optional<QString> path = dialogs_.open_file_name(this, language_.text(m::open_title), filters);
+  std::optional<QString> path = dialogs_.open_file_name(this, language_.text(m::open_title), filters, QString());
   if (path) load_file(*path, true);
 }
 
 void AuditWindow::export_command() {
   QStringList filters{language_.text(m::filter_xml) + " (*.XML *.xml)", language_.text(m::filter_all) + " (*)"};
-  std::optional<QString> path = dialogs_.save_file_name(this, language_.text(m::export_title), filters, "XML");
+  std::optional<QString> path = dialogs_.save_file_name(this, language_.text(m::export_title), filters, QString(), QStringLiteral("XML"));
   if (!path) return;
   SaveResult result = save_workbook_file(QFile::encodeName(*path).toStdString(), *data_, language_.index);
   if (result.ok()) return;
@@ -252,7 +252,7 @@ void AuditWindow::save_chart_command() {
   auto* page = dynamic_cast<SalesPage*>(current_page());
   if (!page) return;
   QStringList filters{language_.text(m::filter_png) + " (*.png *.PNG)", language_.text(m::filter_all) + " (*)"};
-  std::optional<QString> path = dialogs_.save_file_name(this, language_.text(m::sales_save_title), filters, "png");
+  std::optional<QString> path = dialogs_.save_file_name(this, language_.text(m::sales_save_title), filters, QString(), QStringLiteral("png"));
   if (!path) return;
   const QByteArray png = page->picture_png();
   SaveResult result = save_file(QFile::encodeName(*path).toStdString(), [&](int fd) {

@@ -17,11 +17,11 @@ class QScrollArea;
 
 namespace mervik {
 
-class ViewerDialogs;
+class Dialogs;
 
 class AuditWindow : public QMainWindow {
  public:
-  AuditWindow(ViewerLanguage language, ViewerDialogs& dialogs, const SettingsStore& store);
+  AuditWindow(ViewerLanguage language, Dialogs& dialogs, const SettingsStore& store);
   ~AuditWindow() override;
 
   // Loads an audit file. From the Open command (`interactive`) a file that cannot be
@@ -59,7 +59,7 @@ class AuditWindow : public QMainWindow {
   void show_history_note(const QString& text, bool offer);
 
   ViewerLanguage language_;
-  ViewerDialogs& dialogs_;
+  Dialogs& dialogs_;
   const SettingsStore& store_;
   std::unique_ptr<AuditData> data_;
   QString file_name_;  // without its folder; empty until a file is loaded

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "audit/viewer/audit_window.hpp"
-#include "audit/viewer/picture_dialogs.hpp"
-#include "audit/viewer/viewer_dialogs.hpp"
+#include "common/widgets/dialogs.hpp"
 
 int main(int argc, char** argv) {
   // The argument is a file path and nothing else: Qt sees only the program name, so a
@@ -23,10 +22,9 @@ int main(int argc, char** argv) {
   // answers boxes then: the file's questions are answered as --strict answers them.
   const char* shot = std::getenv("MERVIK_SCREENSHOT");
   const bool picture_mode = shot != nullptr && shot[0] != '\0';
-  mervik::QtViewerDialogs shown_dialogs;
-  mervik::PictureViewerDialogs picture_dialogs;
-  mervik::ViewerDialogs& dialogs =
-      picture_mode ? static_cast<mervik::ViewerDialogs&>(picture_dialogs) : shown_dialogs;
+  mervik::QtDialogs shown_dialogs;
+  mervik::UnattendedDialogs picture_dialogs;
+  mervik::Dialogs& dialogs = picture_mode ? static_cast<mervik::Dialogs&>(picture_dialogs) : shown_dialogs;
   mervik::SettingsStore store(mervik::viewer_store_path());
   mervik::AuditWindow window(mervik::load_viewer_language(store, dialogs), dialogs, store);
   // A path of 1 to 1023 bytes, loaded without the success message.

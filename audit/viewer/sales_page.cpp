@@ -18,6 +18,7 @@
 
 #include "audit/reading/printable_text.hpp"
 #include "audit/viewer/viewer_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 
 namespace mervik {
 
@@ -26,9 +27,6 @@ namespace m = msg::viewer;
 namespace {
 
 QString tr_text(const Message& message, uint8_t lang) { return QString::fromUtf8(message_text(message, lang)); }
-
-// A label's text as a screen reader says it: without the mnemonic mark and the colon.
-QString spoken(QString label) { return label.remove('&').remove(':').trimmed(); }
 
 constexpr int kMargin = 8;
 constexpr int kRowHeight = 30;     // two bars and the gap of one product

@@ -1,7 +1,7 @@
 #include "audit/viewer/viewer_language.hpp"
 
-#include "audit/viewer/viewer_dialogs.hpp"
 #include "audit/viewer/viewer_messages.hpp"
+#include "common/widgets/dialogs.hpp"
 
 namespace mervik {
 
@@ -14,7 +14,7 @@ uint16_t ViewerLanguage::menu_langid() const {
 
 std::string viewer_store_path() { return SettingsStore::default_path("Audit"); }
 
-ViewerLanguage load_viewer_language(const SettingsStore& store, ViewerDialogs& dialogs) {
+ViewerLanguage load_viewer_language(const SettingsStore& store, Dialogs& dialogs) {
   ViewerLanguage language;
   language.index = kRussian;  // the index starts at 0 until a language is picked
   language.set(user_default_langid());
@@ -33,7 +33,7 @@ ViewerLanguage load_viewer_language(const SettingsStore& store, ViewerDialogs& d
   return language;
 }
 
-void store_viewer_language(const SettingsStore& store, const ViewerLanguage& language, ViewerDialogs& dialogs,
+void store_viewer_language(const SettingsStore& store, const ViewerLanguage& language, Dialogs& dialogs,
                            QWidget* parent) {
   std::vector<uint8_t> value{static_cast<uint8_t>(language.langid & 0xFF), static_cast<uint8_t>(language.langid >> 8)};
   const Message* failure = nullptr;

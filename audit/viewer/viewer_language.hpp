@@ -13,7 +13,7 @@ class QWidget;
 
 namespace mervik {
 
-class ViewerDialogs;
+class Dialogs;
 
 struct ViewerLanguage {
   uint16_t langid = kLangEnglish;
@@ -36,8 +36,8 @@ std::string viewer_store_path();
 
 // At start: the user's default language, then the stored one when it is a binary
 // value of exactly two bytes. Failures to reach the store are reported.
-ViewerLanguage load_viewer_language(const SettingsStore& store, ViewerDialogs& dialogs);
-void store_viewer_language(const SettingsStore& store, const ViewerLanguage& language, ViewerDialogs& dialogs,
+ViewerLanguage load_viewer_language(const SettingsStore& store, Dialogs& dialogs);
+void store_viewer_language(const SettingsStore& store, const ViewerLanguage& language, Dialogs& dialogs,
                            QWidget* parent);
 
 }  // namespace mervik

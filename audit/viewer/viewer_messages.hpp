@@ -5,14 +5,10 @@
 
 namespace mervik::msg::viewer {
 
-// Captions and buttons.
+// Captions.
 inline constexpr Message caption_error{"Ошибка", "Error", "Fehler", "Erreur"};
 inline constexpr Message caption_warning{"Предупреждение", "Warning", "Warnung", "Avertissement"};
 inline constexpr Message caption_ok{"Ok", "Ok", "Ok", "Ok"};
-inline constexpr Message button_yes{"Да", "Yes", "Ja", "Oui"};
-inline constexpr Message button_no{"Нет", "No", "Nein", "Non"};
-inline constexpr Message button_cancel{"Отмена", "Cancel", "Abbrechen", "Annuler"};
-inline constexpr Message button_ok{"OK", "OK", "OK", "OK"};
 
 // Menus. Each language's menu offers the languages in its own words; only the German
 // menu has the German item.
@@ -102,8 +98,7 @@ inline constexpr Message store_access_save{
     "Erreur d'accès au registre. Les paramètres ne sont pas enregistrés."};
 
 inline constexpr const Message* viewer_messages[] = {
-    &caption_error,  &caption_warning, &caption_ok,       &button_yes,        &button_no,
-    &button_cancel,  &button_ok,       &menu_file,        &menu_open,         &menu_export,
+    &caption_error,  &caption_warning, &caption_ok,       &menu_file,         &menu_open,         &menu_export,
     &menu_language,  &menu_russian,    &menu_english,     &menu_french,       &menu_german,
     &open_title,     &filter_dts,      &filter_all,       &cannot_open,       &read_failed,       &opened,
     &export_title,   &filter_xml,      &cannot_create,    &export_failed,     &store_access_load,

@@ -18,6 +18,8 @@
 #include "common/config_reader_messages.hpp"
 #include "common/display_charset.hpp"
 #include "common/display_stand_ins.hpp"
+#include "common/widgets/dialog_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "configurator/catalogue/cell_dialog_rows.hpp"
 #include "configurator/catalogue/cell_messages.hpp"
 #include "configurator/catalogue/cell_number_spin.hpp"
@@ -36,7 +38,6 @@ namespace m = msg::cell;
 
 namespace {
 
-QString qstring16(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 const char* kPriceFields[4] = {"cash_price", "card1_price", "card2_price", "card3_price"};
 const char* kDiscountFields[4] = {"cash_discount", "card1_discount", "card2_discount", "card3_discount"};
 constexpr int kSetButton = 2;  // "Don't change", "No", "Set:"
@@ -70,8 +71,8 @@ CellDialog::CellDialog(const Setup& setup, QWidget* parent) : QDialog(parent), s
   update_prices_after();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::shell::button_ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::shell::button_cancel));
+  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::dialogs::button_ok));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::dialogs::button_cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &CellDialog::press_ok);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -89,7 +90,7 @@ QWidget* CellDialog::build_hook(int hook) {
       auto* label = new QLabel(qtext(m::cell_number));
       cell_number_ = new CellNumberSpin(setup_.section);
       cell_number_->setObjectName(QStringLiteral("cell_number"));
-      cell_number_->setAccessibleName(qtext(m::cell_number).remove(':').trimmed());
+      cell_number_->setAccessibleName(spoken(qtext(m::cell_number)));
       cell_number_->set_number(setup_.number ? setup_.number : first_free_cell(setup_.document, setup_.section));
       label->setBuddy(cell_number_);
       layout->addWidget(label);
@@ -117,7 +118,7 @@ QWidget* CellDialog::build_hook(int hook) {
       icon_names_->setAccessibleName(qtext(m::icon));
       icon_names_->addItem(QString(), 0);
       for (const IconEntry& icon : *dictionaries().icons)
-        icon_names_->addItem(qstring16(icon.name) + QStringLiteral(" (%1)").arg(icon.id), icon.id);
+        icon_names_->addItem(from_u16(icon.name) + QStringLiteral(" (%1)").arg(icon.id), icon.id);
       connect(icon_names_, &QComboBox::activated, this, [this](int index) {
         const int id = icon_names_->itemData(index).toInt();
         RowEditor* icon = panel_->editor(QStringLiteral("icon"));

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "common/widgets/qt_text.hpp"
+
 namespace mervik {
 
 CellNumberSpin::CellNumberSpin(PlanogramSection section, QWidget* parent)
@@ -17,8 +19,7 @@ void CellNumberSpin::set_number(unsigned number) {
 
 std::optional<unsigned> CellNumberSpin::number() const {
   const QString text = lineEdit()->text();
-  return parse_cell_number(section_, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                         static_cast<size_t>(text.size())));
+  return parse_cell_number(section_, to_u16(text));
 }
 
 void CellNumberSpin::stepBy(int steps) {

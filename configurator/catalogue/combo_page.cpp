@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/catalogue/cell_messages.hpp"
 #include "configurator/catalogue/cell_number_spin.hpp"
 #include "configurator/catalogue/combo_messages.hpp"
@@ -58,7 +59,7 @@ QWidget* ComboPage::build_hook(int hook) {
     auto* label = new QLabel(qtext(m::number));
     combo_number_ = new NumberSpin;
     combo_number_->set_range(1, 4);
-    combo_number_->setAccessibleName(qtext(m::number).remove(':').trimmed());
+    combo_number_->setAccessibleName(spoken(qtext(m::number)));
     label->setBuddy(combo_number_);
     layout->addWidget(label);
     layout->addWidget(combo_number_);

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "common/config_reader_messages.hpp"
+#include "common/widgets/dialog_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "configurator/catalogue/catalogue_messages.hpp"
 #include "configurator/catalogue/dictionaries.hpp"
 #include "configurator/shell/gui_text.hpp"
@@ -21,10 +23,6 @@ namespace m = msg::catalogue;
 
 namespace {
 
-QString qstring16(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-std::u16string u16(const QString& s) {
-  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
-}
 
 const Message* store_failure(SettingsStore::WriteResult result) {
   switch (result) {
@@ -48,7 +46,7 @@ DictionaryDialog::DictionaryDialog(UserDialogs& dialogs, SettingsStore& store, Q
   auto* grid = new QGridLayout;
   for (int i = 0; i < 3; ++i) {
     auto* label = new QLabel(qtext(*labels[i]));
-    fields_[i] = new QLineEdit(qstring16(*paths[i]));
+    fields_[i] = new QLineEdit(from_u16(*paths[i]));
     fields_[i]->setObjectName(QString::fromLatin1(names[i]));
     fields_[i]->setMaxLength(static_cast<int>(kMaxDictionaryPath));
     fields_[i]->setMinimumWidth(420);
@@ -61,8 +59,8 @@ DictionaryDialog::DictionaryDialog(UserDialogs& dialogs, SettingsStore& store, Q
     grid->addWidget(browse_[i], 2 * i + 1, 1);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::shell::button_ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::shell::button_cancel));
+  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::dialogs::button_ok));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::dialogs::button_cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &DictionaryDialog::press_ok);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -79,7 +77,7 @@ void DictionaryDialog::browse(int index) {
 }
 
 void DictionaryDialog::press_ok() {
-  const DictionaryPaths paths{u16(fields_[0]->text()), u16(fields_[1]->text()), u16(fields_[2]->text())};
+  const DictionaryPaths paths{to_u16(fields_[0]->text()), to_u16(fields_[1]->text()), to_u16(fields_[2]->text())};
   std::optional<Dictionaries> chosen = choose_dictionaries(paths, [this](const Message& question) {
     return dialogs_.ask_yes_no(this, qtext(msg::caption_warning), qtext(question), BoxIcon::Warning);
   });

@@ -5,15 +5,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/widgets/dialog_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "configurator/catalogue/catalogue_messages.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
 
 namespace mervik {
-
-namespace {
-QString qstring16(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 ProductPicker::ProductPicker(const ProductDictionary& dictionary, uint16_t current_article, QWidget* parent)
     : QDialog(parent), tree_(new QTreeWidget) {
@@ -27,7 +25,7 @@ ProductPicker::ProductPicker(const ProductDictionary& dictionary, uint16_t curre
     auto* top = new QTreeWidgetItem(tree_, {qtext(category_name(category.id))});
     top->setData(0, Qt::UserRole, -1);
     for (const ProductEntry& entry : category.products) {
-      auto* item = new QTreeWidgetItem(top, {qstring16(entry.name)});
+      auto* item = new QTreeWidgetItem(top, {from_u16(entry.name)});
       item->setData(0, Qt::UserRole, static_cast<int>(entries_.size()));
       entries_.push_back(&entry);
       if (!current && entry.id == current_article) current = item;
@@ -39,8 +37,8 @@ ProductPicker::ProductPicker(const ProductDictionary& dictionary, uint16_t curre
   }
   connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this] { press_ok(); });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::shell::button_ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::shell::button_cancel));
+  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::dialogs::button_ok));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::dialogs::button_cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &ProductPicker::press_ok);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

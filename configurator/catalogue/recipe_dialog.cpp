@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "common/config_reader_messages.hpp"
+#include "common/widgets/dialog_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "configurator/catalogue/recipe_messages.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/number_spin.hpp"
@@ -27,7 +29,6 @@ namespace m = msg::recipe_dialog;
 namespace {
 
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString spoken(QString label) { return label.remove(':').trimmed(); }
 
 struct FieldSpec {
   const Message* label;
@@ -134,8 +135,8 @@ RecipeDialog::RecipeDialog(const Setup& setup, QWidget* parent) : QDialog(parent
   layout->addWidget(recipe);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::shell::button_ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::shell::button_cancel));
+  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::dialogs::button_ok));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::dialogs::button_cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &RecipeDialog::press_ok);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

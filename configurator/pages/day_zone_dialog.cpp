@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/dialog_messages.hpp"
 #include "configurator/catalogue/period_messages.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
@@ -80,8 +81,8 @@ DayZoneDialog::DayZoneDialog(Period& period, unsigned slot, const uint32_t* time
   for (QCheckBox* box : day_boxes_) connect(box, &QCheckBox::toggled, this, &DayZoneDialog::draw_grid);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::shell::button_ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::shell::button_cancel));
+  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::dialogs::button_ok));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::dialogs::button_cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &DayZoneDialog::press_ok);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

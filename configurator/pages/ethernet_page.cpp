@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/pages/hook_values.hpp"
 #include "configurator/pages/ethernet_page_messages.hpp"
 #include "configurator/pages/ethernet_page_rows.hpp"
@@ -18,12 +19,6 @@ namespace mervik {
 namespace m = msg::ethernet_page;
 
 namespace {
-
-QString spoken(const QString& label) {
-  QString name = label.trimmed();
-  while (name.endsWith(':')) name.chop(1);
-  return name.trimmed();
-}
 
 // A field just wide enough for this many digits.
 int digits_width(const QWidget* field, int digits) {

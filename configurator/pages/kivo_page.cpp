@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/pages/hook_values.hpp"
 #include "common/display_charset.hpp"
 #include "configurator/pages/kivo_page_messages.hpp"
@@ -14,20 +15,6 @@
 namespace mervik {
 
 namespace m = msg::kivo_page;
-
-namespace {
-
-QString spoken(const QString& label) {
-  QString name = label.trimmed();
-  while (name.endsWith(':')) name.chop(1);
-  return name.trimmed();
-}
-
-std::u16string to_u16(const QString& s) {
-  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
-}
-
-}  // namespace
 
 KivoPage::KivoPage(PageContext& context) : RowPage(kKivoPage, context, kivo_page_form()) { build(); }
 
@@ -96,7 +83,7 @@ void KivoPage::show_hook(int id) {
   auto show_text = [](const BoxedText& text, const char16_t* field, size_t capacity, uint16_t flag) {
     const hook_values::BoxedText shown = hook_values::show_boxed_text(field, capacity, flag);
     text.box->setChecked(shown.ticked);
-    text.field->setText(QString::fromUtf16(shown.text.data(), static_cast<qsizetype>(shown.text.size())));
+    text.field->setText(from_u16(shown.text));
   };
   switch (id) {
     case kMachineCodeHook:
@@ -124,7 +111,7 @@ bool KivoPage::store_text(const BoxedText& text, char16_t* field, size_t capacit
       std::string one;
       shown.push_back(to_display_charset(std::u16string_view(&c, 1), one) ? c : u'?');
     }
-    text.field->setText(QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size())));
+    text.field->setText(from_u16(shown));
     return refuse(wrong);
   }
   copy_wide(typed, field, capacity);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <cstring>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/pages/hook_values.hpp"
 #include "configurator/pages/modem_page_messages.hpp"
 #include "configurator/pages/modem_page_rows.hpp"
@@ -16,12 +17,6 @@ namespace mervik {
 namespace m = msg::modem_page;
 
 namespace {
-
-QString spoken(const QString& label) {
-  QString name = label.trimmed();
-  while (name.endsWith(':')) name.chop(1);
-  return name.trimmed();
-}
 
 QString text8(const char* field, size_t size) { return QString::fromStdString(hook_values::latin1_text(field, size)); }
 

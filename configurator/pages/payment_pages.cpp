@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/pages/payment_page_messages.hpp"
 #include "configurator/pages/payment_page_rows.hpp"
 #include "configurator/shell/gui_text.hpp"
@@ -39,13 +40,13 @@ QWidget* CardsPage::build_hook(int id) {
   bonus_threshold_->setMaxLength(16);
   bonus_threshold_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(6, QChar('W'))));
   threshold_label->setBuddy(bonus_threshold_);
-  bonus_threshold_->setAccessibleName(qtext(m::minimal_charge).remove(':').trimmed());
+  bonus_threshold_->setAccessibleName(spoken(qtext(m::minimal_charge)));
   auto* percent_label = new QLabel(qtext(m::bonus));
   bonus_percent_ = new NumberSpin;
   bonus_percent_->setObjectName("bonus_percent");
   bonus_percent_->set_range(0, 255);
   percent_label->setBuddy(bonus_percent_);
-  bonus_percent_->setAccessibleName(qtext(m::bonus).remove(':').trimmed());
+  bonus_percent_->setAccessibleName(spoken(qtext(m::bonus)));
   grid->addWidget(bonus_set_, 0, 0, 1, 3);
   grid->addWidget(threshold_label, 1, 0);
   grid->addWidget(bonus_threshold_, 1, 1);

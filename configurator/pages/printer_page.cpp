@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/pages/printer_page_codes.hpp"
 #include "configurator/pages/printer_page_messages.hpp"
 #include "configurator/pages/printer_page_rows.hpp"
@@ -28,16 +29,6 @@ namespace {
 constexpr const char* kCashierFactory = "00000001";
 constexpr const char* kAdminFactory = "00000030";
 constexpr const char* kSalePointFactory = "00001";
-
-QString spoken(const QString& label) {
-  QString name = label.trimmed();
-  while (name.endsWith(':')) name.chop(1);
-  return name.trimmed();
-}
-
-std::u16string to_u16(const QString& s) {
-  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
-}
 
 }  // namespace
 

@@ -18,6 +18,8 @@
 #include <cstring>
 
 #include "common/display_charset.hpp"
+#include "common/config_reader_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/dts_reader.hpp"
 #include "common/system_error_text.hpp"
@@ -36,16 +38,6 @@
 namespace mervik {
 
 namespace m = msg::shell;
-
-namespace {
-
-std::u16string to_u16(const QString& s) {
-  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
-}
-
-QString from_u16(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-
-}  // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZoneList& zones, PageSource pages)
     : dialogs_(dialogs),
@@ -247,7 +239,7 @@ bool MainWindow::load_into_working_copy(const QString& path, bool reset, bool si
     if (!silent) dialogs_.inform(this, qtext(m::caption_error), qtext(m::cannot_open_file), BoxIcon::Error);
     return false;
   }
-  DialogPrompter prompter(dialogs_, this);
+  DialogPrompter prompter(dialogs_, this, ui_language().language_index, msg::caption_warning);
   DtsReader reader(fd);
   // Open starts from the empty record; Merge lays the file over a copy of the document.
   bool loaded = reset ? load_configuration(&reader, prompter, *working_copy_, true)
@@ -324,7 +316,7 @@ void MainWindow::save_as() {
   filters << qtext(m::filter_specific_vm) + QStringLiteral(" (C*.DTS c*.dts)")
           << qtext(m::filter_all_vms) + QStringLiteral(" (CONF_GEN*.DTS conf_gen*.dts)");
   if (page_) page_->reload();  // shows the upper-cased number
-  std::optional<QString> path = dialogs_.save_file_name(this, qtext(m::save_title), filters, file_buffer_);
+  std::optional<QString> path = dialogs_.save_file_name(this, qtext(m::save_title), filters, file_buffer_, QStringLiteral("DTS"));
   if (!path) return;
   file_buffer_ = *path;
   save_configuration(this, file_buffer_, *document_, state_, dialogs_, [this] { update_title(); });

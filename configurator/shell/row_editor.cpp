@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/shell/address_edit.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/number_spin.hpp"
@@ -23,17 +24,6 @@ using form::Item;
 using form::Kind;
 
 namespace {
-
-QString from_u16(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-std::u16string to_u16(const QString& s) {
-  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
-}
-// A label as an accessible name: without its closing colon.
-QString spoken(const QString& label) {
-  QString name = label.trimmed();
-  while (name.endsWith(':')) name.chop(1);
-  return name.trimmed();
-}
 
 QString item_text(const Item& item) {
   if (item.label_number < 0) return qtext(*item.label);

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/dialog_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
 
@@ -34,8 +36,8 @@ SaveDialog::SaveDialog(SaveDialogInput& input, UserDialogs& dialogs, QWidget* pa
   choices->addWidget(for_all_, 2, 0, 1, 2);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(qtext(m::button_ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(m::button_cancel));
+  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::dialogs::button_ok));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::dialogs::button_cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &SaveDialog::press_ok);
   connect(buttons, &QDialogButtonBox::rejected, this, [this] { finish(SaveDialogResult::Cancel); });
 

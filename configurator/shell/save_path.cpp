@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/display_charset.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "configurator/dts/configuration_save.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
@@ -49,7 +50,7 @@ int save_configuration(QWidget* parent, QString& path, const SettingsRecord& doc
     return 0;
   }
   state.modified = false;
-  set_current_path(state, std::u16string(reinterpret_cast<const char16_t*>(path.utf16()), static_cast<size_t>(path.size())));
+  set_current_path(state, to_u16(path));
   if (saved) saved();
   dialogs.inform(parent, qtext(m::caption_ok), qtext(m::file_saved, {MessageArg(path.toStdString())}), BoxIcon::Information);
   return 1;

@@ -103,10 +103,6 @@ inline constexpr Message filter_all_vms{"Для всех автоматов", "F
                                         "Pour tous les distributeurs"};
 
 // Buttons of our dialogs.
-inline constexpr Message button_ok{"ОК", "OK", "OK", "OK"};
-inline constexpr Message button_cancel{"Отмена", "Cancel", "Abbrechen", "Annuler"};
-inline constexpr Message button_yes{"Да", "Yes", "Ja", "Oui"};
-inline constexpr Message button_no{"Нет", "No", "Nein", "Non"};
 
 // Save dialog.
 inline constexpr Message save_dialog_title{"Сохранение файла", "Saving file", "Datei speichern",
@@ -269,7 +265,7 @@ inline constexpr const Message* shell_messages[] = {
     &menu_russian, &menu_english, &menu_french, &menu_german, &unsaved_lose, &unsaved_merge, &unsaved_copy,
     &unsaved_exit, &cannot_open_file, &read_failed, &file_loaded, &file_merged, &settings_copied, &open_title, &merge_title,
     &save_title, &filter_eva_dts, &filter_all_files, &filter_for_vm, &filter_specific_vm, &filter_all_vms,
-    &button_ok, &button_cancel, &button_yes, &button_no, &save_dialog_title, &saving_at_name, &name_for_all_vms,
+    &save_dialog_title, &saving_at_name, &name_for_all_vms,
     &name_for_one_vm, &name_unsupported, &keep_file_name, &save_for_vm, &save_for_all_vms, &all_vms_question,
     &vm_number_letters_only, &vm_number_required, &file_exists, &cannot_create_file, &saving_error, &file_saved,
     &store_access_load, &store_first_start, &store_open_error, &store_access_save, &store_create_error,

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "common/display_charset.hpp"
+#include "common/widgets/dialog_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/program_settings.hpp"
 #include "configurator/shell/shell_messages.hpp"
@@ -16,10 +18,6 @@ namespace mervik {
 
 namespace m = msg::shell;
 
-namespace {
-QString qstring16(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
-
 SolubleNamesDialog::SolubleNamesDialog(bool first_start, UserDialogs& dialogs, Accept accept, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), accept_(std::move(accept)) {
   setWindowTitle(qtext(m::hotcont_title));
@@ -27,13 +25,13 @@ SolubleNamesDialog::SolubleNamesDialog(bool first_start, UserDialogs& dialogs, A
       first_start ? first_start_soluble_names(ui_language().language_index) : program_settings().soluble_names;
   auto* form = new QFormLayout;
   for (size_t i = 0; i < 6; ++i) {
-    fields_[i] = new QLineEdit(qstring16(names[i]));
+    fields_[i] = new QLineEdit(from_u16(names[i]));
     fields_[i]->setMaxLength(static_cast<int>(kMaxSolubleName));
     form->addRow(qtext(m::hotcont_label, {static_cast<unsigned>(i + 1)}), fields_[i]);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(qtext(m::button_ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(m::button_cancel));
+  buttons->button(QDialogButtonBox::Ok)->setText(qtext(msg::dialogs::button_ok));
+  buttons->button(QDialogButtonBox::Cancel)->setText(qtext(msg::dialogs::button_cancel));
   connect(buttons, &QDialogButtonBox::accepted, this, &SolubleNamesDialog::press_ok);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);
@@ -51,7 +49,7 @@ void SolubleNamesDialog::press_ok() {
       fields_[i]->setFocus();
       return;
     }
-    names[i] = std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
+    names[i] = to_u16(text);
   }
   if (accept_) accept_(names);
   accept();

@@ -15,6 +15,7 @@
 #include "configurator/catalogue/xml_tree.hpp"
 #include "dictionary_files.hpp"
 #include "message_table_check.hpp"
+#include "tests/common/test_support.hpp"
 
 namespace mervik {
 namespace {
@@ -24,13 +25,6 @@ using test::Encoding;
 
 class DictionaryFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("mervik_dictionary_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string file(const std::string& name, const std::string& bytes) { return test::write_bytes(dir / name, bytes); }
 
   std::optional<ProductDictionary> products(const std::string& products_xml, const std::string* categories_xml,
@@ -41,7 +35,8 @@ class DictionaryFiles : public ::testing::Test {
     return build_product_dictionary(*p, c ? &*c : nullptr, matched_nothing);
   }
 
-  fs::path dir;
+  test::TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 std::vector<uint16_t> ids(const ProductCategory& c) {

@@ -26,13 +26,6 @@ using Outcome = test::ProcessOutcome;
 
 class ConfigCommands : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/mervik-cli-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string path(const std::string& name) const { return (dir / name).string(); }
   std::string put(const std::string& name, const std::string& content) const {
     std::ofstream(path(name), std::ios::binary) << content;
@@ -41,7 +34,8 @@ class ConfigCommands : public ::testing::Test {
 
   Outcome run(const std::vector<std::string>& args) const { return test::run_process(MERVIK_CLI, args, dir); }
 
-  fs::path dir;
+  test::TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 std::string sample_file() {

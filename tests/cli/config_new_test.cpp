@@ -26,13 +26,6 @@ namespace fs = std::filesystem;
 
 class ConfigNew : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/mervik-new-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string path(const std::string& name) const { return (dir / name).string(); }
 
   // Runs the tool; returns its exit status, standard error in `err`.
@@ -56,7 +49,8 @@ class ConfigNew : public ::testing::Test {
     return status;
   }
 
-  fs::path dir;
+  test::TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 TEST(ConfigNewMessages, ExistInEveryLanguage) { test::expect_complete_table(msg::config_new_messages); }

@@ -23,13 +23,6 @@ using Outcome = test::ProcessOutcome;
 
 class ConfigShow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/mervik-show-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string path(const std::string& name) const { return (dir / name).string(); }
   std::string put(const std::string& name, const std::string& content) const {
     std::ofstream(path(name), std::ios::binary) << content;
@@ -61,7 +54,8 @@ class ConfigShow : public ::testing::Test {
     EXPECT_EQ(r.status, 0) << r.err << json.substr(0, 2000);
   }
 
-  fs::path dir;
+  test::TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -51,12 +51,8 @@ struct RunOptions {
 class FileSafety : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/mervik-safety-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     fs::create_directories(dir / "io");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Files of the test live in io/; the captured streams beside it.
   std::string path(const std::string& name) const { return (dir / "io" / name).string(); }
@@ -128,7 +124,8 @@ class FileSafety : public ::testing::Test {
                                         {"MERVIK_FAIL_READ_CHUNK", std::to_string(chunk)}});
   }
 
-  fs::path dir;
+  test::TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 // A small configuration (a question-free file as the writer makes it).

@@ -37,13 +37,6 @@ ContentWriter writes(std::string text) {
 
 class SafeSave : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/mervik-save-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   std::string put(const std::string& name, const std::string& content, mode_t mode = 0644) const {
     const std::string p = (dir / name).string();
     std::ofstream(p, std::ios::binary) << content;
@@ -61,7 +54,8 @@ class SafeSave : public ::testing::Test {
     return {st.st_dev, st.st_ino};
   }
 
-  fs::path dir;
+  test::TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 TEST_F(SafeSave, ReplacesTheFileAndKeepsItsPermissions) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the configuration file tests: write a record to text, load text into
 // a record, and wrap record lines in a valid envelope.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,40 @@ inline std::vector<std::string> lines_of(const std::string& text) {
     start = end + 2;
   }
   return out;
+}
+
+// A line's elements: the parts between its "*".
+inline std::vector<std::string> split_elements(const std::string& line) {
+  std::vector<std::string> elements;
+  for (size_t start = 0;;) {
+    const size_t star = line.find('*', start);
+    elements.push_back(line.substr(start, star - start));
+    if (star == std::string::npos) return elements;
+    start = star + 1;
+  }
+}
+
+// The written line of a record, split at "*": [0] "MC5", [1] its sequence number, [2]
+// the record's name, then its elements. `record` is the name, or the name with the
+// first elements that pick one line ("LAN*4", "HOTTEMP*1"). Empty when the file has no
+// such line.
+inline std::vector<std::string> written_record(const std::string& file, const std::string& record) {
+  const std::vector<std::string> key = split_elements(record);
+  for (const std::string& line : lines_of(file)) {
+    if (line.rfind("MC5*", 0) != 0) continue;
+    std::vector<std::string> elements = split_elements(line);
+    if (elements.size() >= key.size() + 2 && std::equal(key.begin(), key.end(), elements.begin() + 2))
+      return elements;
+  }
+  return {};
+}
+
+// A written line from the record's name on, without "MC5" and the sequence number:
+// "PARALLEL*1*1*1*1".
+inline std::string record_text(const std::vector<std::string>& elements) {
+  std::string text;
+  for (size_t i = 2; i < elements.size(); ++i) text += (i > 2 ? "*" : "") + elements[i];
+  return text;
 }
 
 }  // namespace mervik::test

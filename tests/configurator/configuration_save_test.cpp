@@ -22,16 +22,11 @@ namespace fs = std::filesystem;
 
 class ConfigurationSave : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/mervik-save-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
-  }
   void TearDown() override {
     mervik_fail_reads(nullptr, 0, 0);
-    fs::remove_all(dir);
   }
-  fs::path dir;
+  test::TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 SettingsRecord sample_record() {

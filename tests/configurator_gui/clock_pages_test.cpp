@@ -94,7 +94,7 @@ TEST_F(ClockPagesTest, ZoneEndsAreStoredTogetherAndCanBeLeftUnchanged) {
   std::copy(ends, ends + 6, doc().time.time_ranges);
   auto& page = open<TimeRangesPage>(kTimeRangesPage);
   ASSERT_TRUE(leave()) << "equal neighbours are allowed";
-  EXPECT_EQ(written("TIMEZONE").substr(written("TIMEZONE").find("TIMEZONE")),
+  EXPECT_EQ(record_text(written("TIMEZONE")),
             "TIMEZONE*080000*120000*120000*180000*200000*235959");
 
   page.set_box()->setChecked(false);
@@ -102,7 +102,7 @@ TEST_F(ClockPagesTest, ZoneEndsAreStoredTogetherAndCanBeLeftUnchanged) {
   ASSERT_TRUE(leave());
   EXPECT_EQ(doc().time.time_ranges[0], 0xFFFFFFFFu);
   EXPECT_EQ(doc().time.time_ranges[5], 235959u) << "the other five keep their values";
-  EXPECT_EQ(written("TIMEZONE"), "");
+  EXPECT_TRUE(written("TIMEZONE").empty());
 
   // Shown unset: all 0:00:00, disabled.
   page.reload();
@@ -139,7 +139,7 @@ TEST_F(ClockPagesTest, CollectionDaysAndTimes) {
   EXPECT_EQ(doc().time.collection_days, 0x40);
   EXPECT_EQ(doc().time.collection_times[1], 73000u);
   EXPECT_EQ(doc().time.collection_times[0], 0xFFFFFFFFu);
-  EXPECT_EQ(written("AUTOCOLL").substr(written("AUTOCOLL").find("AUTOCOLL")), "AUTOCOLL*1000000**073000");
+  EXPECT_EQ(record_text(written("AUTOCOLL")), "AUTOCOLL*1000000**073000");
 
   // Shown again: Monday's time set, Sunday's box clear with 0:00:00 disabled.
   page.reload();
@@ -229,7 +229,7 @@ TEST_F(DaylightSavingPageTest, TheDocumentsRuleChoosesItsZonesAndClickingAnother
   EXPECT_TRUE(rules_equal(stored, zones.entries[static_cast<size_t>(new_york)].rule));
   EXPECT_EQ(stored.valid, 1);
   EXPECT_EQ(stored.shift, 60);
-  EXPECT_EQ(written("DLSZONE").substr(written("DLSZONE").find("DLSZONE")), "DLSZONE*60*3*2*0*0200*11*1*0*0100");
+  EXPECT_EQ(record_text(written("DLSZONE")), "DLSZONE*60*3*2*0*0200*11*1*0*0100");
 }
 
 TEST_F(DaylightSavingPageTest, ARuleNoZoneHasIsShownAsUnknownAndKept) {
@@ -254,7 +254,7 @@ TEST_F(DaylightSavingPageTest, ARuleNoZoneHasIsShownAsUnknownAndKept) {
   EXPECT_FALSE(page.zone_list()->isEnabled());
   ASSERT_TRUE(leave());
   EXPECT_EQ(doc().time.dls_rule.valid, 0);
-  EXPECT_EQ(written("DLSZONE"), "");
+  EXPECT_TRUE(written("DLSZONE").empty());
 }
 
 // Without a rule and without a zone of the computer's own rule nothing is chosen:
@@ -274,7 +274,7 @@ TEST_F(ClockPagesTest, ASetZoneNeedsAChoice) {
   page.zone_list()->setCurrentRow(0);
   ASSERT_TRUE(leave());
   EXPECT_EQ(doc().time.dls_rule.valid, 1);
-  EXPECT_EQ(written("DLSZONE").substr(written("DLSZONE").find("DLSZONE")), "DLSZONE*0");
+  EXPECT_EQ(record_text(written("DLSZONE")), "DLSZONE*0");
 }
 
 // Pictures of the clock, communication and peripheral pages at the default window

@@ -17,6 +17,7 @@
 #include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/ui_language.hpp"
 #include "scripted_dialogs.hpp"
+#include "tests/common/test_support.hpp"
 
 namespace mervik::test {
 
@@ -46,26 +47,15 @@ inline PageSource all_pages() {
           [](int) { return true; }};
 }
 
-inline std::filesystem::path temp_folder(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("mervik_gui_" + std::to_string(::getpid()) + "_" + name);
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 class GuiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui_language().set(kLangEnglish);
-    dir = temp_folder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     store = std::make_unique<SettingsStore>((dir / "config" / "Configurator.conf").string());
-    dialogs = std::make_unique<ScriptedDialogs>(store.get());
+    dialogs = std::make_unique<ScriptedUserDialogs>(store.get());
     zones.entries.push_back({"(UTC+00:00) Etc/UTC", 0, DlsRule{}, 0});
   }
-  void TearDown() override {
-    window.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { window.reset(); }
   MainWindow& make_window(PageSource pages = all_pages()) {
     window = std::make_unique<MainWindow>(*dialogs, *store, zones, std::move(pages));
     return *window;
@@ -92,9 +82,10 @@ class GuiTest : public ::testing::Test {
   }
   int selected_tab_page() const { return window->tab_bar()->tabData(window->tab_bar()->currentIndex()).toInt(); }
 
-  std::filesystem::path dir;
+  TempFolder temp;
+  std::filesystem::path dir = temp.path();
   std::unique_ptr<SettingsStore> store;
-  std::unique_ptr<ScriptedDialogs> dialogs;
+  std::unique_ptr<ScriptedUserDialogs> dialogs;
   TimeZoneList zones;
   std::unique_ptr<MainWindow> window;
 };

@@ -17,7 +17,6 @@
 #include "configurator/pages/hot_drink_page_rows.hpp"
 #include "configurator/pages/snack_section_page_rows.hpp"
 #include "configurator/shell/number_spin.hpp"
-#include "gui_fixture.hpp"
 #include "page_test_support.hpp"
 #include "message_table_check.hpp"
 
@@ -28,7 +27,6 @@ using form::Item;
 using form::Kind;
 using form::Row;
 
-
 // A document with two snack and two hot sections, from the defaults.
 SettingsRecord two_of_each() {
   SettingsRecord doc{};
@@ -38,46 +36,15 @@ SettingsRecord two_of_each() {
   return doc;
 }
 
-class HotPagesTest : public GuiTest {
+class HotPagesTest : public PageTest {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
+    PageTest::SetUp();
     make_window();
     window->document() = two_of_each();
     window->rebuild_tabs();
   }
-  // Opens a page on the document as it stands (the page open before stores nothing).
-  RowPage& open(int number) {
-    window->state().modified = false;
-    click_tab(number);
-    auto* page = dynamic_cast<RowPage*>(window->open_page());
-    EXPECT_TRUE(page && page->number() == number) << "page " << number;
-    page->reload();
-    window->state().modified = false;
-    return *page;
-  }
-  RowPage& page() { return *static_cast<RowPage*>(window->open_page()); }
-  RowEditor* row(const char* field) {
-    RowEditor* e = page().editor(field);
-    EXPECT_NE(e, nullptr) << field;
-    return e;
-  }
-  // The user types into a field with an up-down (ticking its box first where it has one).
-  void type_number(const char* field, const QString& text, int spin = 0) {
-    RowEditor* e = row(field);
-    if (e->check() && e->row().kind != Kind::Choice) e->check()->setChecked(!e->row().inverted_box);
-    QLineEdit* edit = e->spin(spin)->findChild<QLineEdit*>();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-  void choose(const char* field, int button) { row(field)->button(button)->click(); }
-  bool leave() {
-    window->state().modified = true;
-    return window->open_page()->commit();
-  }
-  std::string last_message() const { return dialogs->boxes.empty() ? "" : dialogs->boxes.back().text; }
   HotSettings& hot() { return window->document().hot; }
-  std::string written() { return write_to_string(window->document()); }
 };
 
 TEST(HotPageTexts, EveryTextInFourLanguages) { expect_complete_table(msg::hot_pages::hot_page_messages); }

@@ -8,30 +8,16 @@
 #include "common/display_charset.hpp"
 #include "configurator/pages/machine_page.hpp"
 #include "configurator/shell/number_spin.hpp"
-#include "gui_fixture.hpp"
+#include "page_test_support.hpp"
 
 namespace mervik::test {
 namespace {
 
-class MachinePageTest : public GuiTest {
+class MachinePageTest : public PageTest {
  protected:
-  MachinePage& page() { return *static_cast<MachinePage*>(window->open_page()); }
-  // The editors and controls by their object names: the fields' names.
-  RowEditor* row(const char* field) { return page().editor(field); }
-  template <typename T = QWidget>
-  T* control(const char* name) {
-    return page().findChild<T*>(name);
-  }
-  // The user types a number into a field with an up-down.
-  void type_number(NumberSpin* spin, const QString& text) {
-    spin->findChild<QLineEdit*>()->selectAll();
-    QTest::keyClicks(spin->findChild<QLineEdit*>(), text);
-  }
   MachineSettings& mach() { return window->document().machine; }
   // The page shows what the document holds now.
   void reload() { window->open_page()->reload(); }
-  bool leave() { return window->open_page()->commit(); }
-  void edit() { window->state().modified = true; }
 };
 
 TEST_F(MachinePageTest, CoffeeNumberChangesTheTabsAtOnce) {
@@ -39,7 +25,7 @@ TEST_F(MachinePageTest, CoffeeNumberChangesTheTabsAtOnce) {
   dialogs->file_names.push_back(QString::fromStdString(write_file("C0000020.DTS", 0x11)));
   window->open_file();
   ASSERT_EQ(tab_titles().size(), 29u);
-  type_number(control<NumberSpin>("hot_sections"), "0");
+  type_into(control<NumberSpin>("hot_sections"), "0");
   std::vector<std::string> titles = tab_titles();
   EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [](const std::string& t) { return t.rfind("Coffee", 0) == 0; }),
             0);
@@ -179,7 +165,6 @@ TEST_F(MachinePageTest, ShowsUnsetValuesWithTheirDefaults) {
 
 TEST_F(MachinePageTest, ReceptacleTimes) {
   make_window();
-  edit();
   RowEditor* empty = row("receptacle_empty_time");
   RowEditor* full = row("receptacle_full_time");
   empty->check()->setChecked(true);
@@ -198,7 +183,6 @@ TEST_F(MachinePageTest, ReceptacleTimes) {
 
 TEST_F(MachinePageTest, VmNumberAndGreeting) {
   make_window();
-  edit();
   control<QCheckBox>("vm_number.box")->setChecked(true);
   control<QLineEdit>("vm_number")->setText("ab12");
   row("display_text")->check()->setChecked(true);
@@ -222,7 +206,6 @@ TEST_F(MachinePageTest, VmNumberAndGreeting) {
 
 TEST_F(MachinePageTest, OptionsAreStoredAsChosen) {
   make_window();
-  edit();
   row("primary_language")->list()->setCurrentIndex(1);    // Russian
   row("secondary_language")->list()->setCurrentIndex(0);  // none
   row("decimal_point")->check()->setChecked(true);
@@ -247,7 +230,7 @@ TEST_F(MachinePageTest, NothingIsStoredWhileUnmodified) {
   make_window();
   control<QLineEdit>("vm_number")->setText("777");  // not through the user: no change notification
   window->state().modified = false;
-  EXPECT_TRUE(leave());
+  EXPECT_TRUE(window->open_page()->commit());  // left without a change
   EXPECT_STREQ(mach().vm_number, "");
 }
 
@@ -273,7 +256,7 @@ TEST_F(MachinePageTest, TypedValuesAreRefusedNotAltered) {
   for (const Case& c : cases) {
     reload();
     row(c.field)->check()->setChecked(true);
-    type_number(row(c.field)->spin(), c.typed);
+    type_into(row(c.field)->spin(), c.typed);
     EXPECT_EQ(row(c.field)->field()->text(), c.typed);
     EXPECT_TRUE(window->state().modified);
     EXPECT_FALSE(leave()) << c.field;

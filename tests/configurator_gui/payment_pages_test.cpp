@@ -24,7 +24,7 @@
 #include "configurator/pages/payment_entries.hpp"
 #include "configurator/pages/payment_page_messages.hpp"
 #include "configurator/shell/number_spin.hpp"
-#include "gui_fixture.hpp"
+#include "page_test_support.hpp"
 #include "message_table_check.hpp"
 
 namespace mervik::test {
@@ -33,27 +33,6 @@ namespace {
 namespace pf = payment_form;
 
 TEST(PaymentPageTexts, EveryTextInFourLanguages) { expect_complete_table(msg::payment_pages::payment_page_messages); }
-
-// The elements of the written line of a record ("MC5", n, name, MC503, ...); the
-// instance, when given, is MC503. Empty when the file has no such line.
-std::vector<std::string> written(const SettingsRecord& record, const std::string& name,
-                                 const std::string& instance = {}) {
-  for (const std::string& line : lines_of(write_to_string(record))) {
-    std::vector<std::string> elements;
-    std::stringstream in(line);
-    for (std::string e; std::getline(in, e, '*');) elements.push_back(e);
-    if (elements.size() > 2 && elements[0] == "MC5" && elements[2] == name &&
-        (instance.empty() || (elements.size() > 3 && elements[3] == instance)))
-      return elements;
-  }
-  return {};
-}
-// The line without its sequence number: "PARALLEL*1*1*1*1".
-std::string tail_of(const std::vector<std::string>& elements) {
-  std::string text;
-  for (size_t i = 2; i < elements.size(); ++i) text += (i > 2 ? "*" : "") + elements[i];
-  return text;
-}
 
 // The payment records of a file (and PERIPH, which carries the external card system),
 // without their sequence numbers.
@@ -70,50 +49,17 @@ std::vector<std::string> payment_lines(const std::string& text) {
   return lines;
 }
 
-class PaymentPagesTest : public GuiTest {
+class PaymentPagesTest : public PageTest {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
+    PageTest::SetUp();
     make_window();
   }
   // Opens a page on an empty document (every setting "don't change"), or on `doc`.
   RowPage& open(int number, const SettingsRecord* doc = nullptr) {
     window->document() = doc ? *doc : empty_record();
     window->rebuild_tabs();
-    click_tab(number);
-    auto* page = dynamic_cast<RowPage*>(window->open_page());
-    EXPECT_TRUE(page && page->number() == number);
-    page->reload();
-    window->state().modified = true;  // the user has changed something
-    return *page;
-  }
-  RowPage& page() { return *static_cast<RowPage*>(window->open_page()); }
-  RowEditor* row(const char* field) {
-    RowEditor* e = page().editor(field);
-    EXPECT_NE(e, nullptr) << field;
-    return e;
-  }
-  template <typename T = QWidget>
-  T* control(const QString& name) {
-    T* w = page().findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-  }
-  void type_into(NumberSpin* spin, const QString& text) {
-    QLineEdit* edit = spin->findChild<QLineEdit*>();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-  bool leave() { return window->open_page()->commit(); }
-  std::string last_box() const { return dialogs->boxes.empty() ? "" : dialogs->boxes.back().text; }
-  // A refusal keeps the page open with its tab selected.
-  void expect_refused(const std::string& text) {
-    dialogs->boxes.clear();
-    EXPECT_FALSE(leave());
-    EXPECT_EQ(last_box(), text);
-    EXPECT_EQ(dialogs->boxes.empty() ? "" : dialogs->boxes.back().caption, "Error");
-    EXPECT_EQ(window->open_page(), &page());
-    EXPECT_EQ(selected_tab_page(), page().number());
+    return PageTest::open(number);
   }
   PaymentSettings& pay() { return window->document().payment; }
 };
@@ -135,19 +81,19 @@ TEST_F(PaymentPagesTest, CreditTimeoutInMinutesAndSeconds) {
   timeout->button(2)->click();  // "Set:"
   type_into(timeout->spin(0), "2");
   type_into(timeout->spin(1), "5");
-  ASSERT_TRUE(leave()) << last_box();
+  ASSERT_TRUE(leave()) << last_message();
   EXPECT_EQ(pay().credit_timeout, 125u);
-  EXPECT_EQ(tail_of(written(window->document(), "PAYOUT")), "PAYOUT**125");
+  EXPECT_EQ(record_text(written("PAYOUT")), "PAYOUT**125");
 
   timeout->button(1)->click();  // "Disable"
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().credit_timeout, 0u);
-  EXPECT_EQ(tail_of(written(window->document(), "PAYOUT")), "PAYOUT**0");
+  EXPECT_EQ(record_text(written("PAYOUT")), "PAYOUT**0");
 
   timeout->button(0)->click();  // "Don't change"
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().credit_timeout, 0xFFFFFFFFu);
-  EXPECT_TRUE(written(window->document(), "PAYOUT").empty());
+  EXPECT_TRUE(written("PAYOUT").empty());
 }
 
 TEST_F(PaymentPagesTest, CreditTimeoutRefusesWhatItCannotStore) {
@@ -209,7 +155,7 @@ TEST_F(PaymentPagesTest, KivoLiftLimitationByCount) {
   type_into(count->spin(), "12");
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().lift_limit_count, 12u);
-  EXPECT_EQ(tail_of(written(window->document(), "PAYOUT")), "PAYOUT********12");
+  EXPECT_EQ(record_text(written("PAYOUT")), "PAYOUT********12");
   count->button(1)->click();  // "Disable"
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().lift_limit_count, 0u);
@@ -223,13 +169,13 @@ TEST_F(PaymentPagesTest, KivoLiftLimitationByValue) {
   RowEditor* value = row("lift_limit_value");
   value->button(1)->click();  // "Disable": MC511 = 0
   ASSERT_TRUE(leave());
-  EXPECT_EQ(tail_of(written(window->document(), "PAYOUT")), "PAYOUT*********0");
+  EXPECT_EQ(record_text(written("PAYOUT")), "PAYOUT*********0");
   EXPECT_TRUE(pay().payment_presence & kLiftLimitValueSet);
 
   value->button(0)->click();  // "Don't change": no MC511
   ASSERT_TRUE(leave());
   EXPECT_FALSE(pay().payment_presence & kLiftLimitValueSet);
-  EXPECT_TRUE(written(window->document(), "PAYOUT").empty());
+  EXPECT_TRUE(written("PAYOUT").empty());
 
   value->button(2)->click();  // "Set:"
   value->field()->setText("1.255");
@@ -238,7 +184,7 @@ TEST_F(PaymentPagesTest, KivoLiftLimitationByValue) {
   value->field()->setText("2.5");
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().lift_limit_value, 250u);
-  EXPECT_EQ(tail_of(written(window->document(), "PAYOUT")), "PAYOUT*********250");
+  EXPECT_EQ(record_text(written("PAYOUT")), "PAYOUT*********250");
   // Shown again: the amount beside "Set:", and 0 as "Disable".
   page().reload();
   EXPECT_TRUE(value->button(2)->isChecked());
@@ -296,14 +242,14 @@ TEST_F(PaymentPagesTest, PaymentsListsAndGroupsStoreTheirCodes) {
   row("external_card_enabled")->button(1)->click();        // "Enable"
   row("change_motor_always")->button(2)->click();          // "Allways"
   row("commit_to_vend")->button(2)->click();               // "Disable (commit to vend)"
-  ASSERT_TRUE(leave()) << last_box();
+  ASSERT_TRUE(leave()) << last_message();
   const SettingsRecord& doc = window->document();
   EXPECT_EQ(doc.machine.payment_protocol, 3);
   EXPECT_EQ(doc.payment.no_change_accept, 2);
   EXPECT_EQ(doc.payment.no_change_condition, 0xFF);
   EXPECT_EQ(doc.communication.external_card_enabled, 1);
-  EXPECT_EQ(tail_of(written(doc, "PERIPH")), "PERIPH****1");
-  EXPECT_EQ(tail_of(written(doc, "CASH")), "CASH***1******1");
+  EXPECT_EQ(record_text(written_record(write_to_string(doc), "PERIPH")), "PERIPH****1");
+  EXPECT_EQ(record_text(written_record(write_to_string(doc), "CASH")), "CASH***1******1");
   // The long label stands above its list (.edit_below), the short one beside its own.
   window->show();
   QApplication::processEvents();
@@ -334,11 +280,11 @@ TEST_F(PaymentPagesTest, CardBonusSetsThresholdAndBonusTogether) {
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().bonus_threshold, 250u);
   EXPECT_EQ(pay().bonus_percent, 15);
-  EXPECT_EQ(tail_of(written(window->document(), "CARDINCENTIVE")), "CARDINCENTIVE*250*15");
+  EXPECT_EQ(record_text(written("CARDINCENTIVE")), "CARDINCENTIVE*250*15");
   set->setChecked(false);
   ASSERT_TRUE(leave());
   EXPECT_FALSE(pay().payment_presence & kCardBonusSet);
-  EXPECT_TRUE(written(window->document(), "CARDINCENTIVE").empty());
+  EXPECT_TRUE(written("CARDINCENTIVE").empty());
 }
 
 TEST_F(PaymentPagesTest, CardsStoreInTheirOrder) {
@@ -354,7 +300,7 @@ TEST_F(PaymentPagesTest, CardsStoreInTheirOrder) {
   row("max_card_credit")->field()->setText("50");
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().cashless_timeout, 3) << "15 seconds is the machine's code 3";
-  EXPECT_EQ(tail_of(written(window->document(), "CARD")), "CARD*3000*5000**3");
+  EXPECT_EQ(record_text(written("CARD")), "CARD*3000*5000**3");
 }
 
 TEST_F(PaymentPagesTest, CashMaxCredit) {
@@ -365,7 +311,7 @@ TEST_F(PaymentPagesTest, CashMaxCredit) {
   row("max_cash_credit")->field()->setText("12.5");
   row("coins_with_card_only")->button(2)->click();  // "With card only"
   ASSERT_TRUE(leave());
-  EXPECT_EQ(tail_of(written(window->document(), "CASH")), "CASH*1250****1");
+  EXPECT_EQ(record_text(written("CASH")), "CASH*1250****1");
 }
 
 TEST_F(PaymentPagesTest, CoinerBinaryGermanInvertedIsOneByte) {
@@ -381,23 +327,23 @@ TEST_F(PaymentPagesTest, CoinerBinaryGermanInvertedIsOneByte) {
   control<QLineEdit>("parallel_channels_2.value")->setText("0.5");
   control<QCheckBox>("parallel_channels_3.dont_change")->setChecked(false);  // set, not enabled
   control<QLineEdit>("parallel_channels_3.value")->setText("2");
-  ASSERT_TRUE(leave()) << last_box();
+  ASSERT_TRUE(leave()) << last_message();
   EXPECT_EQ(pay().parallel_changer, 0x8F);
-  EXPECT_EQ(tail_of(written(window->document(), "PARALLEL")), "PARALLEL*1*1*1*1");
-  EXPECT_EQ(tail_of(written(window->document(), "PARALLELVALUE", "2")), "PARALLELVALUE*2*1*50");
-  EXPECT_EQ(tail_of(written(window->document(), "PARALLELVALUE", "3")), "PARALLELVALUE*3*0*200");
-  EXPECT_TRUE(written(window->document(), "PARALLELVALUE", "16").empty()) << "channel 16 was left \"Don't change\"";
+  EXPECT_EQ(record_text(written("PARALLEL")), "PARALLEL*1*1*1*1");
+  EXPECT_EQ(record_text(written("PARALLELVALUE*2")), "PARALLELVALUE*2*1*50");
+  EXPECT_EQ(record_text(written("PARALLELVALUE*3")), "PARALLELVALUE*3*0*200");
+  EXPECT_TRUE(written("PARALLELVALUE*16").empty()) << "channel 16 was left \"Don't change\"";
 
   // "MDB / Executive" leaves the parallel choices out of the byte.
   control<QRadioButton>("parallel_changer.1")->click();
   EXPECT_FALSE(german->isEnabled());
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().parallel_changer, 0x80);
-  EXPECT_EQ(tail_of(written(window->document(), "PARALLEL")), "PARALLEL*0");
+  EXPECT_EQ(record_text(written("PARALLEL")), "PARALLEL*0");
   control<QRadioButton>("parallel_changer.0")->click();
   ASSERT_TRUE(leave());
   EXPECT_EQ(pay().parallel_changer, 0);
-  EXPECT_TRUE(written(window->document(), "PARALLEL").empty());
+  EXPECT_TRUE(written("PARALLEL").empty());
 }
 
 // Setting only the changer type changes nothing else: the sixteen channels start as
@@ -410,7 +356,7 @@ TEST_F(PaymentPagesTest, CoinerTypeAloneLeavesTheChannels) {
     EXPECT_FALSE(control<QLineEdit>((name + ".value").c_str())->isEnabled()) << n;
   }
   control<QRadioButton>("parallel_changer.2")->click();  // "Parallel"
-  ASSERT_TRUE(leave()) << last_box();
+  ASSERT_TRUE(leave()) << last_message();
   std::vector<std::string> parallel_lines;
   for (const std::string& line : lines_of(write_to_string(window->document())))
     if (line.find("*PARALLEL") != std::string::npos) parallel_lines.push_back(line);
@@ -469,20 +415,20 @@ TEST_F(PaymentPagesTest, BillsEntryZeroAndEntries) {
   control<QCheckBox>("bill_table_5.enable")->setChecked(true);
   control<QLineEdit>("bill_table_5.value")->setText("100");
   control<QCheckBox>("bill_table_6.dont_change")->setChecked(false);  // set, not accepted
-  ASSERT_TRUE(leave()) << last_box();
+  ASSERT_TRUE(leave()) << last_message();
   EXPECT_EQ(pay().bill_table[0].flags, kEntrySet | kEntryEnabled);
-  EXPECT_EQ(tail_of(written(window->document(), "BILLVALUE", "0")), "BILLVALUE*0*1");
-  EXPECT_EQ(tail_of(written(window->document(), "BILLVALUE", "5")), "BILLVALUE*5*1*10000");
-  EXPECT_EQ(tail_of(written(window->document(), "BILLVALUE", "6")), "BILLVALUE*6*0*0");
-  EXPECT_TRUE(written(window->document(), "COINVALUE").empty()) << "the bills page edits the bill table";
+  EXPECT_EQ(record_text(written("BILLVALUE*0")), "BILLVALUE*0*1");
+  EXPECT_EQ(record_text(written("BILLVALUE*5")), "BILLVALUE*5*1*10000");
+  EXPECT_EQ(record_text(written("BILLVALUE*6")), "BILLVALUE*6*0*0");
+  EXPECT_TRUE(written("COINVALUE").empty()) << "the bills page edits the bill table";
 
   row("bill_table_0")->button(1)->click();  // "Enable individual coins"
   control<QCheckBox>("bill_table_5.dont_change")->setChecked(true);
   EXPECT_FALSE(control<QLineEdit>("bill_table_5.value")->isEnabled());
   ASSERT_TRUE(leave());
-  EXPECT_EQ(tail_of(written(window->document(), "BILLVALUE", "0")), "BILLVALUE*0*0");
+  EXPECT_EQ(record_text(written("BILLVALUE*0")), "BILLVALUE*0*0");
   EXPECT_EQ(pay().bill_table[5].flags, 0u);
-  EXPECT_TRUE(written(window->document(), "BILLVALUE", "5").empty());
+  EXPECT_TRUE(written("BILLVALUE*5").empty());
 }
 
 TEST_F(PaymentPagesTest, CoinEntriesStoreInOrderAndRefuseABadAmount) {
@@ -500,7 +446,7 @@ TEST_F(PaymentPagesTest, CoinEntriesStoreInOrderAndRefuseABadAmount) {
   // A "don't change" entry is not read: its amount may be anything.
   control<QCheckBox>("coin_table_9.dont_change")->setChecked(true);
   ASSERT_TRUE(leave());
-  EXPECT_EQ(tail_of(written(window->document(), "COINVALUE", "2")), "COINVALUE*2*1*10");
+  EXPECT_EQ(record_text(written("COINVALUE*2")), "COINVALUE*2*1*10");
 }
 
 TEST_F(PaymentPagesTest, TokenValueAndChoices) {
@@ -512,11 +458,11 @@ TEST_F(PaymentPagesTest, TokenValueAndChoices) {
   row("token_values_3")->field()->setText("0.5");
   row("token_for_change_3")->button(2)->click();  // "Yes"
   row("token_coffee2_4")->button(1)->click();     // token 4: "No"
-  ASSERT_TRUE(leave()) << last_box();
+  ASSERT_TRUE(leave()) << last_message();
   EXPECT_EQ(pay().token_value_set, 1u << 2);
-  EXPECT_EQ(tail_of(written(window->document(), "TOKEN", "3")), "TOKEN*3**1*50*1");
-  EXPECT_EQ(tail_of(written(window->document(), "TOKEN", "4")), "TOKEN*4********0");
-  EXPECT_TRUE(written(window->document(), "TOKEN", "1").empty());
+  EXPECT_EQ(record_text(written("TOKEN*3")), "TOKEN*3**1*50*1");
+  EXPECT_EQ(record_text(written("TOKEN*4")), "TOKEN*4********0");
+  EXPECT_TRUE(written("TOKEN*1").empty());
   // Each amount is named after its title, for the keyboard and assistive technology.
   EXPECT_EQ(row("token_values_3")->field()->accessibleName(), "Token 3: Max. price (for free) / value (for valued)");
   row("token_values_3")->check()->setChecked(false);
@@ -563,13 +509,13 @@ TEST_F(PaymentPagesTest, ASavedDocumentReadsBackWithoutAQuestion) {
   row("token_enabled_1")->button(2)->click();
   row("token_snack2_1")->button(2)->click();
   click_tab(kMachinePage);
-  ASSERT_EQ(window->open_page_number(), kMachinePage) << last_box();
+  ASSERT_EQ(window->open_page_number(), kMachinePage) << last_message();
 
   const std::string path = (dir / "C0000007.DTS").string();
   dialogs->file_names.push_back(QString::fromStdString(path));
   dialogs->save_scripts.push_back({SaveScript::Keep});
   window->save_as();
-  ASSERT_FALSE(window->state().modified) << last_box();
+  ASSERT_FALSE(window->state().modified) << last_message();
 
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

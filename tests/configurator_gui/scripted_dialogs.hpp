@@ -1,7 +1,7 @@
 #pragma once
-// The user side for GUI tests: message boxes and file choosers answer from a
-// script and are recorded; the shell's own dialogs are the real widgets, driven
-// by the script and confirmed with their own OK logic.
+// The user side for the configurator's GUI tests: message boxes and file choosers
+// answer from a script and are recorded; the shell's own dialogs are the real widgets,
+// driven by the script and confirmed with their own OK logic.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,14 +15,9 @@
 #include "configurator/shell/save_dialog.hpp"
 #include "configurator/shell/soluble_names_dialog.hpp"
 #include "configurator/shell/user_dialogs.hpp"
+#include "tests/support/scripted_dialogs.hpp"
 
 namespace mervik::test {
-
-struct ShownBox {
-  std::string caption;
-  std::string text;
-  BoxIcon icon;
-};
 
 // What the user does in the save dialog.
 struct SaveScript {
@@ -30,80 +25,20 @@ struct SaveScript {
   QString vm_text;
 };
 
-class ScriptedDialogs : public UserDialogs {
+// The configurator's: its own dialogs on the real widgets besides the boxes.
+class ScriptedUserDialogs : public UserDialogs, public ScriptedDialogs {
  public:
-  explicit ScriptedDialogs(SettingsStore* store = nullptr) : store_(store) {}
+  explicit ScriptedUserDialogs(SettingsStore* store = nullptr) : store_(store) {}
 
-  std::deque<bool> yes_no;            // default yes
-  std::deque<Answer> yes_no_cancel;   // default yes
-  std::deque<ContinueChoice> continue_choices;  // reader's continue prompts; else from yes_no
-  std::vector<std::pair<std::string, std::string>> question_lists;  // summary, listing
-  std::deque<std::optional<QString>> file_names;
   std::deque<SaveScript> save_scripts;
   std::optional<CopyRequest> copy_answer;  // nothing: Cancel
   std::array<QString, 6> soluble_names_typed;
   bool soluble_names_ok = true;
 
-  std::vector<ShownBox> boxes;  // every box shown, questions included
-  QStringList last_filters;
-  QString last_file_title;
-  QString last_file_start;  // the path the last file chooser started from
   int save_dialogs_shown = 0;
   std::vector<std::string> save_dialog_texts;  // name line and explanation of the last one
   int soluble_dialogs_shown = 0;
 
-  std::vector<std::string> texts() const {
-    std::vector<std::string> t;
-    for (const ShownBox& b : boxes) t.push_back(b.text);
-    return t;
-  }
-
-  void inform(QWidget*, const QString& caption, const QString& text, BoxIcon icon) override {
-    boxes.push_back({caption.toStdString(), text.toStdString(), icon});
-  }
-  bool ask_yes_no(QWidget*, const QString& caption, const QString& text, BoxIcon icon) override {
-    boxes.push_back({caption.toStdString(), text.toStdString(), icon});
-    if (yes_no.empty()) return true;
-    bool answer = yes_no.front();
-    yes_no.pop_front();
-    return answer;
-  }
-  ContinueChoice ask_continue(QWidget* parent, const QString& caption, const QString& text) override {
-    if (continue_choices.empty()) return ask_yes_no(parent, caption, text, BoxIcon::Warning) ? ContinueChoice::Yes : ContinueChoice::No;
-    boxes.push_back({caption.toStdString(), text.toStdString(), BoxIcon::Warning});
-    ContinueChoice choice = continue_choices.front();
-    continue_choices.pop_front();
-    return choice;
-  }
-  void show_questions(QWidget*, const QString&, const QString& summary, const QString& listing) override {
-    question_lists.emplace_back(summary.toStdString(), listing.toStdString());
-  }
-  Answer ask_yes_no_cancel(QWidget*, const QString& caption, const QString& text) override {
-    boxes.push_back({caption.toStdString(), text.toStdString(), BoxIcon::Warning});
-    if (yes_no_cancel.empty()) return Answer::Yes;
-    Answer answer = yes_no_cancel.front();
-    yes_no_cancel.pop_front();
-    return answer;
-  }
-  std::optional<QString> next_file(const QString& title, const QStringList& filters, const QString& start) {
-    last_filters = filters;
-    last_file_start = start;
-    last_file_title = title;
-    if (file_names.empty()) return std::nullopt;
-    const bool chosen = file_names.front().has_value();
-    const QString name = chosen ? *file_names.front() : QString();
-    file_names.pop_front();
-    if (!chosen) return std::nullopt;  // Cancel
-    return name;
-  }
-  std::optional<QString> open_file_name(QWidget*, const QString& title, const QStringList& filters,
-                                        const QString& start) override {
-    return next_file(title, filters, start);
-  }
-  std::optional<QString> save_file_name(QWidget*, const QString& title, const QStringList& filters,
-                                        const QString& start) override {
-    return next_file(title, filters, start);
-  }
   std::optional<CopyRequest> ask_copy(QWidget* parent) override {
     CopyDialog dialog(parent);
     if (!copy_answer) return std::nullopt;

@@ -13,7 +13,6 @@
 #include "configurator/pages/snack_section_page_messages.hpp"
 #include "configurator/pages/snack_section_page_rows.hpp"
 #include "configurator/shell/number_spin.hpp"
-#include "gui_fixture.hpp"
 #include "page_test_support.hpp"
 #include "message_table_check.hpp"
 
@@ -22,53 +21,17 @@ namespace {
 
 using form::Kind;
 
-
-class SnackPagesTest : public GuiTest {
+class SnackPagesTest : public PageTest {
  protected:
   void SetUp() override {
-    GuiTest::SetUp();
+    PageTest::SetUp();
     make_window();
     reset_to_defaults(window->document(), kEnglish);
     window->document().machine.section_layout = 0x12;
     window->document().machine.sections_seen = 1;
     window->rebuild_tabs();
   }
-  // Opens a page on the document as it stands (the page open before stores nothing).
-  RowPage& open(int number) {
-    window->state().modified = false;
-    click_tab(number);
-    auto* page = dynamic_cast<RowPage*>(window->open_page());
-    EXPECT_TRUE(page && page->number() == number) << "page " << number;
-    page->reload();
-    window->state().modified = false;
-    return *page;
-  }
-  RowPage& page() { return *static_cast<RowPage*>(window->open_page()); }
-  RowEditor* row(const char* field) {
-    RowEditor* e = page().editor(field);
-    EXPECT_NE(e, nullptr) << field;
-    return e;
-  }
-  static void type_into(NumberSpin* spin, const QString& text) {
-    QLineEdit* edit = spin->findChild<QLineEdit*>();
-    edit->selectAll();
-    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-  }
-  // The user ticks a number's box and types into its field (spin 1: the seconds).
-  void type_number(const char* field, const QString& text, int spin = 0) {
-    RowEditor* e = row(field);
-    if (e->check() && e->row().kind != Kind::Choice) e->check()->setChecked(true);
-    type_into(e->spin(spin), text);
-  }
-  void choose(const char* field, int button) { row(field)->button(button)->click(); }
-  bool leave() {
-    window->state().modified = true;
-    return window->open_page()->commit();
-  }
-  std::string last_message() const { return dialogs->boxes.empty() ? "" : dialogs->boxes.back().text; }
   SnackSettings& snack() { return window->document().snack; }
-  std::string written() { return write_to_string(window->document()); }
 };
 
 TEST(SnackPageTexts, EveryTextInFourLanguages) { expect_complete_table(msg::snack_pages::snack_page_messages); }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/common/test_support.hpp"
+
 namespace mervik {
 namespace {
 
@@ -12,14 +14,9 @@ namespace fs = std::filesystem;
 
 class SettingsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mervik_store_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string path() const { return (dir_ / "Mervik" / "Configurator.conf").string(); }
-  fs::path dir_;
+  test::TempFolder temp_;
+  fs::path dir_ = temp_.path();
 };
 
 TEST_F(SettingsStoreTest, FirstStartFindsNoStore) {

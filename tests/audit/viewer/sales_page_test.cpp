@@ -46,7 +46,7 @@ class SalesPageTest : public ::testing::Test {
     const auto sales = std::find(pages.begin(), pages.end(), AuditPage::Sales);
     EXPECT_NE(sales, pages.end());
     w->tab_bar()->setCurrentIndex(static_cast<int>(sales - pages.begin()));
-    dialogs_.shown.clear();  // the reader's questions about a file of another maker
+    dialogs_.boxes.clear();  // the reader's questions about a file of another maker
     return w;
   }
 
@@ -155,27 +155,27 @@ TEST_F(SalesPageTest, SavesThePictureAsPngAndKeepsTheOldFileOnFailure) {
   ASSERT_NE(sales, nullptr);
   ASSERT_TRUE(sales->save_button()->isEnabled());
   const QString path = files_.filePath("chart.png");
-  dialogs_.save_paths = {path};
+  dialogs_.file_names = {path};
   sales->save_button()->click();
-  ASSERT_EQ(dialogs_.chooser_titles.size(), 1u);
-  EXPECT_EQ(dialogs_.chooser_titles[0], "Сохранить диаграмму как рисунок");
-  EXPECT_EQ(dialogs_.chooser_filters, (QStringList{"Рисунок PNG (*.png *.PNG)", "Все файлы (*)"}));
-  EXPECT_EQ(dialogs_.save_suffix, "png");
-  EXPECT_TRUE(dialogs_.shown.empty());
+  ASSERT_EQ(dialogs_.file_choosers_shown, 1);
+  EXPECT_EQ(dialogs_.last_file_title, "Сохранить диаграмму как рисунок");
+  EXPECT_EQ(dialogs_.last_filters, (QStringList{"Рисунок PNG (*.png *.PNG)", "Все файлы (*)"}));
+  EXPECT_EQ(dialogs_.last_suffix, "png");
+  EXPECT_TRUE(dialogs_.boxes.empty());
   QImage picture;
   ASSERT_TRUE(picture.load(path, "PNG"));
   EXPECT_EQ(picture.size(), sales->chart_view()->size() * sales->chart_view()->devicePixelRatio());
 
   // A folder that does not exist: the file cannot be created, and it is said.
-  dialogs_.save_paths = {files_.filePath("no/such/folder/chart.png")};
+  dialogs_.file_names = {files_.filePath("no/such/folder/chart.png")};
   sales->save_button()->click();
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Не удаётся создать файл");
-  EXPECT_EQ(dialogs_.shown[0].icon, BoxIcon::Error);
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, "Не удаётся создать файл");
+  EXPECT_EQ(dialogs_.boxes[0].icon, BoxIcon::Error);
   // A cancelled chooser writes nothing and says nothing.
-  dialogs_.save_paths = {std::nullopt};
+  dialogs_.file_names = {std::nullopt};
   sales->save_button()->click();
-  EXPECT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes.size(), 1u);
   EXPECT_TRUE(picture.load(path, "PNG"));
 }
 

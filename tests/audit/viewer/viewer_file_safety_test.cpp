@@ -38,7 +38,9 @@ class ViewerFileSafety : public ::testing::Test {
   void TearDown() override { mervik_fail_reads(nullptr, 0, 0); }
 
   std::string folder() const { return files_.path().toStdString(); }
-  QString shown_text() const { return dialogs_.shown.empty() ? QString() : dialogs_.shown.back().text; }
+  QString shown_text() const {
+    return dialogs_.boxes.empty() ? QString() : QString::fromStdString(dialogs_.boxes.back().text);
+  }
 
   QTemporaryDir config_, files_;
   ScriptedDialogs dialogs_;
@@ -54,7 +56,7 @@ TEST_F(ViewerFileSafety, AReadErrorKeepsTheFileShownBefore) {
   const QString second = test::write_file(files_, "second.DTS", bytes);
   const int reads = static_cast<int>(bytes.size() / 16) + 1;
   for (int fail_at = 1; fail_at <= reads; ++fail_at) {
-    dialogs_.open_paths.push_back(second);
+    dialogs_.file_names.push_back(second);
     mervik_fail_reads(QFile::encodeName(second).constData(), fail_at, 16);
     window_->open_command();
     mervik_fail_reads(nullptr, 0, 0);
@@ -76,7 +78,7 @@ TEST_F(ViewerFileSafety, AFullMediumKeepsTheOldExport) {
   ASSERT_TRUE(load_audit_text(audit_envelope({"ID1*4711", "ID4*2*643"}), prompter, *data));
   const size_t size = workbook_text(*data, kEnglish).size();
   for (size_t limit : test::failure_positions(size, 1009)) {
-    dialogs_.save_paths.push_back(QString::fromStdString(target));
+    dialogs_.file_names.push_back(QString::fromStdString(target));
     {
       test::FileSizeLimit full(limit);
       ASSERT_TRUE(full.ok());
@@ -95,7 +97,7 @@ TEST_F(ViewerFileSafety, AnExportNeverReplacesWhatItMayNot) {
   const std::string fifo = folder() + "/fifo.xml";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
   for (const std::string& target : {read_only, fifo}) {
-    dialogs_.save_paths.push_back(QString::fromStdString(target));
+    dialogs_.file_names.push_back(QString::fromStdString(target));
     window_->export_command();
     EXPECT_EQ(shown_text(), "Cannot create file") << target;
   }

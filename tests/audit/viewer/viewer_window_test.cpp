@@ -134,7 +134,7 @@ TEST_F(ViewerWindow, QtsOwnTextsFollowTheLanguage) {
 // box the rest of the load's continue prompts are answered unseen, and the list of
 // every question with its line follows the load.
 TEST_F(ViewerWindow, YesToAllAndTheListOfQuestionsInTheRealBoxes) {
-  QtViewerDialogs real;
+  QtDialogs real;
   AuditWindow w(load_viewer_language(*store_, real), real, *store_);
   int continue_boxes = 0;
   QString listing;
@@ -186,34 +186,34 @@ TEST_F(ViewerWindow, ProductTabsFollowEachLoadedFile) {
 TEST_F(ViewerWindow, OpenConfirmsAndReportsAFileThatCannotBeOpened) {
   auto w = start();
   QString good = audit_file("GOOD.DTS", {"ID1*VS-9"});
-  dialogs_.open_paths = {good, files_.filePath("MISSING.DTS"), std::nullopt};
+  dialogs_.file_names = {good, files_.filePath("MISSING.DTS"), std::nullopt};
   w->open_command();
-  EXPECT_EQ(dialogs_.chooser_titles.back(), "Open audit file");
-  EXPECT_EQ(dialogs_.chooser_filters, (QStringList{"EVA-DTS (*.DTS *.dts)", "All files (*)"}));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].caption, "Ok");
-  EXPECT_EQ(dialogs_.shown[0].text, "File opened successfully");
-  EXPECT_EQ(dialogs_.shown[0].icon, BoxIcon::None);
+  EXPECT_EQ(dialogs_.last_file_title, "Open audit file");
+  EXPECT_EQ(dialogs_.last_filters, (QStringList{"EVA-DTS (*.DTS *.dts)", "All files (*)"}));
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].caption, "Ok");
+  EXPECT_EQ(dialogs_.boxes[0].text, "File opened successfully");
+  EXPECT_EQ(dialogs_.boxes[0].icon, BoxIcon::None);
 
   w->open_command();
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[1].caption, "Error");
-  EXPECT_EQ(dialogs_.shown[1].text, "Cannot open file");
-  EXPECT_EQ(dialogs_.shown[1].icon, BoxIcon::Error);
+  ASSERT_EQ(dialogs_.boxes.size(), 2u);
+  EXPECT_EQ(dialogs_.boxes[1].caption, "Error");
+  EXPECT_EQ(dialogs_.boxes[1].text, "Cannot open file");
+  EXPECT_EQ(dialogs_.boxes[1].icon, BoxIcon::Error);
   EXPECT_EQ(w->windowTitle(), "Mervik VM audit (file GOOD.DTS)");
 
   w->open_command();  // cancelled: nothing happens
-  EXPECT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_EQ(dialogs_.boxes.size(), 2u);
 
   // A folder and a pipe are no audit files; the pipe must not hang the program.
   QString fifo = files_.filePath("PIPE.DTS");
   ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  dialogs_.open_paths = {files_.path(), fifo};
+  dialogs_.file_names = {files_.path(), fifo};
   w->open_command();
   w->open_command();
-  ASSERT_EQ(dialogs_.shown.size(), 4u);
-  EXPECT_EQ(dialogs_.shown[2].text, "Cannot open file");
-  EXPECT_EQ(dialogs_.shown[3].text, "Cannot open file");
+  ASSERT_EQ(dialogs_.boxes.size(), 4u);
+  EXPECT_EQ(dialogs_.boxes[2].text, "Cannot open file");
+  EXPECT_EQ(dialogs_.boxes[3].text, "Cannot open file");
   EXPECT_EQ(w->windowTitle(), "Mervik VM audit (file GOOD.DTS)");
 }
 
@@ -221,7 +221,7 @@ TEST_F(ViewerWindow, CommandLineLoadShowsNoSuccessMessage) {
   auto w = start();
   QString file = audit_file("CMDLINE.DTS", {"ID1*VS-5", "PA1*10*0*WATER"});
   ASSERT_TRUE(w->load_file(file, false));
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_TRUE(dialogs_.boxes.empty());
   EXPECT_EQ(w->windowTitle(), "Mervik VM audit (file CMDLINE.DTS)");
 }
 
@@ -242,31 +242,31 @@ TEST_F(ViewerWindow, CommandLineFileThatCannotBeShownSaysWhy) {
       {empty, "Cannot read the file \"" + empty + "\": No data available. The file was not opened."},
   };
   for (const auto& c : cases) {
-    dialogs_.shown.clear();
+    dialogs_.boxes.clear();
     EXPECT_FALSE(w->load_file(c.path, false)) << c.path.toStdString();
-    ASSERT_EQ(dialogs_.shown.size(), 1u) << c.path.toStdString();
-    EXPECT_EQ(dialogs_.shown[0].text, c.text);
-    EXPECT_EQ(dialogs_.shown[0].icon, BoxIcon::Error);
+    ASSERT_EQ(dialogs_.boxes.size(), 1u) << c.path.toStdString();
+    EXPECT_EQ(QString::fromStdString(dialogs_.boxes[0].text), c.text);
+    EXPECT_EQ(dialogs_.boxes[0].icon, BoxIcon::Error);
   }
   w->set_language(kLangRussian);
-  dialogs_.shown.clear();
+  dialogs_.boxes.clear();
   EXPECT_FALSE(w->load_file(files_.filePath("NONE.DTS"), false));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Не удаётся открыть файл");
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, "Не удаётся открыть файл");
 }
 
 TEST_F(ViewerWindow, AnEndedLoadKeepsTheShownFile) {
   auto w = start();
   ASSERT_TRUE(w->load_file(audit_file("FIRST.DTS", {"ID1*VS-1", "PA1*C3*0*TEA"}), true));
-  dialogs_.shown.clear();
+  dialogs_.boxes.clear();
   // A file with a bad control sum: the reader asks, the user says No.
   std::string broken = audit_envelope({"ID1*VS-2"});
   broken.replace(broken.find("G85*") + 4, 4, "0000");
-  dialogs_.answers = {Answer::No};
+  dialogs_.yes_no = {false};
   EXPECT_FALSE(w->load_file(test::write_file(files_, "BROKEN.DTS", broken), true));
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].caption, "Warning");
-  EXPECT_EQ(dialogs_.shown[0].text, "File control sum did not match. Do you want to continue file loading?");
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].caption, "Warning");
+  EXPECT_EQ(dialogs_.boxes[0].text, "File control sum did not match. Do you want to continue file loading?");
   EXPECT_EQ(w->windowTitle(), "Mervik VM audit (file FIRST.DTS)");
   EXPECT_STREQ(w->data().vm_serial, "VS-1");
   EXPECT_EQ(product_tabs(*w), (std::vector<AuditPage>{AuditPage::Coffee1}));
@@ -303,7 +303,7 @@ TEST_F(ViewerWindow, FrenchRetitlesEverythingAndComesBackNextStart) {
   EXPECT_EQ(next->language().langid, kLangFrench);
   EXPECT_EQ(next->windowTitle(), "Audit du distributeur Mervik");
   EXPECT_EQ(next->tab_bar()->tabText(0), "Distributeur");
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 TEST_F(ViewerWindow, OnlyTheGermanMenuOffersGerman) {
@@ -334,7 +334,7 @@ TEST_F(ViewerWindow, StoredLanguageOfTheWrongSizeIsIgnored) {
   EXPECT_EQ(start()->language().langid, kLangEnglish);
   ASSERT_EQ(store_->write_binary("Language", {0x19, 0x04}), SettingsStore::WriteResult::Ok);
   EXPECT_EQ(start()->language().langid, kLangRussian);
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 TEST_F(ViewerWindow, UnreadableStoreIsReported) {
@@ -343,9 +343,9 @@ TEST_F(ViewerWindow, UnreadableStoreIsReported) {
   QFile::setPermissions(path, QFileDevice::Permissions());
   if (QFile(path).open(QIODevice::ReadOnly)) GTEST_SKIP() << "running with rights that read any file";
   EXPECT_EQ(start()->language().langid, kLangEnglish);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].text, "Error opening registry key. Can not load settings.");
-  EXPECT_EQ(dialogs_.shown[0].caption, "Error");
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].text, "Error opening registry key. Can not load settings.");
+  EXPECT_EQ(dialogs_.boxes[0].caption, "Error");
 }
 
 TEST_F(ViewerWindow, UnreachableStoreIsReportedOnLoadAndSave) {
@@ -353,15 +353,15 @@ TEST_F(ViewerWindow, UnreachableStoreIsReportedOnLoadAndSave) {
   test::write_file(config_, "Mervik", "not a folder");
   auto w = start();
   EXPECT_EQ(w->language().langid, kLangEnglish);
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].caption, "Error");
-  EXPECT_EQ(dialogs_.shown[0].text, "Error accessing registry. Program cannot save and load it's parameters.");
-  EXPECT_EQ(dialogs_.shown[0].icon, BoxIcon::Error);
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].caption, "Error");
+  EXPECT_EQ(dialogs_.boxes[0].text, "Error accessing registry. Program cannot save and load it's parameters.");
+  EXPECT_EQ(dialogs_.boxes[0].icon, BoxIcon::Error);
 
   language_menu(*w)->actions().at(0)->trigger();  // Russian
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[1].caption, "Ошибка");
-  EXPECT_EQ(dialogs_.shown[1].text, "Ошибка доступа к реестру. Параметры не сохранены.");
+  ASSERT_EQ(dialogs_.boxes.size(), 2u);
+  EXPECT_EQ(dialogs_.boxes[1].caption, "Ошибка");
+  EXPECT_EQ(dialogs_.boxes[1].text, "Ошибка доступа к реестру. Параметры не сохранены.");
   EXPECT_EQ(w->language().langid, kLangRussian);  // the switch itself still happens
 }
 
@@ -370,11 +370,11 @@ TEST_F(ViewerWindow, ExportWritesTheWorkbookInPlaceOfTheOldFile) {
   ASSERT_TRUE(w->load_file(test::write_file(files_, "E.DTS", test::read_file(test::data_path("audit/every_record.DTS"))),
                            false));
   QString target = test::write_file(files_, "OUT.XML", "old content");
-  dialogs_.save_paths = {target};
+  dialogs_.file_names = {target};
   w->export_command();
-  EXPECT_EQ(dialogs_.chooser_titles.back(), "Exporting to Excel");
-  EXPECT_EQ(dialogs_.save_suffix, "XML");
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_EQ(dialogs_.last_file_title, "Exporting to Excel");
+  EXPECT_EQ(dialogs_.last_suffix, "XML");
+  EXPECT_TRUE(dialogs_.boxes.empty());
   std::string written = test::read_file(target.toStdString());
   EXPECT_EQ(written.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_NE(written.find("<Worksheet ss:Name=\"Coins\">"), std::string::npos);
@@ -395,21 +395,21 @@ TEST_F(ViewerWindow, AFailedExportLeavesTheOldFileAlone) {
   small.rlim_cur = 100;
   signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &small);
-  dialogs_.save_paths = {target};
+  dialogs_.file_names = {target};
   w->export_command();
   setrlimit(RLIMIT_FSIZE, &old_limit);
 
-  ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(dialogs_.shown[0].caption, "Error");
-  EXPECT_EQ(dialogs_.shown[0].text, "The export file could not be written. An existing file was left unchanged.");
+  ASSERT_EQ(dialogs_.boxes.size(), 1u);
+  EXPECT_EQ(dialogs_.boxes[0].caption, "Error");
+  EXPECT_EQ(dialogs_.boxes[0].text, "The export file could not be written. An existing file was left unchanged.");
   EXPECT_EQ(test::read_file(target.toStdString()), "old content");
   EXPECT_EQ(QDir(files_.path()).entryList(QDir::Files).size(), 2);
 
   // A folder that does not exist: the file cannot be created.
-  dialogs_.save_paths = {files_.filePath("no/such/folder/OUT.XML")};
+  dialogs_.file_names = {files_.filePath("no/such/folder/OUT.XML")};
   w->export_command();
-  ASSERT_EQ(dialogs_.shown.size(), 2u);
-  EXPECT_EQ(dialogs_.shown[1].text, "Cannot create file");
+  ASSERT_EQ(dialogs_.boxes.size(), 2u);
+  EXPECT_EQ(dialogs_.boxes[1].text, "Cannot create file");
 }
 
 TEST_F(ViewerWindow, ProductFiltersRefillTheList) {
@@ -470,11 +470,11 @@ TEST_F(ViewerWindow, RealWorldFilesOpenAndEveryTabShows) {
   } cases[] = {{"animo.DTS", false}, {"animo2.DTS", false}, {"rhevendors.DTS", true}, {"sielaff.DTS", true}};
   for (auto [name, has_coins] : cases) {
     SCOPED_TRACE(name);
-    dialogs_.shown.clear();
-    dialogs_.open_paths = {QString::fromStdString(test::data_path(std::string("realworld/") + name))};
+    dialogs_.boxes.clear();
+    dialogs_.file_names = {QString::fromStdString(test::data_path(std::string("realworld/") + name))};
     w->open_command();
-    ASSERT_FALSE(dialogs_.shown.empty());
-    EXPECT_EQ(dialogs_.shown.back().text, "File opened successfully");
+    ASSERT_FALSE(dialogs_.boxes.empty());
+    EXPECT_EQ(dialogs_.boxes.back().text, "File opened successfully");
     EXPECT_EQ(w->windowTitle(), QString("Mervik VM audit (file %1)").arg(name));
     for (int i = 0; i < w->tab_bar()->count(); ++i) {
       w->tab_bar()->setCurrentIndex(i);
