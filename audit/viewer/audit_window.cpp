@@ -27,6 +27,7 @@
 #include "audit/viewer/viewer_messages.hpp"
 #include "audit/workbook/workbook_file.hpp"
 #include "common/system_error_text.hpp"
+#include "common/widgets/combo_box_accessible.hpp"
 #include "common/widgets/dialogs.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/widgets/tab_rows.hpp"
@@ -46,6 +47,7 @@ constexpr std::string_view kHistoryAutomatic = "HistoryAutomatic";  // binary, o
 
 AuditWindow::AuditWindow(ViewerLanguage language, Dialogs& dialogs, const SettingsStore& store)
     : language_(language), dialogs_(dialogs), store_(store), data_(std::make_unique<AuditData>()) {
+  install_combo_box_accessibility();
   clear_audit(*data_);
   dialogs_.set_language(language_.index);
   use_qt_translations(language_.index);

@@ -54,7 +54,7 @@ class CellDialog : public QDialog {
   QLineEdit* period_text(unsigned slot) const { return prices_[slot / 2]->text(slot % 2); }
   QPushButton* period_button(unsigned slot) const { return prices_[slot / 2]->choose_button(slot % 2); }
   QPushButton* clear_button(unsigned slot) const { return prices_[slot / 2]->clear_button(slot % 2); }
-  QLabel* price_after(unsigned list) const { return prices_[list]->price_after(); }
+  ValueLabel* price_after(unsigned list) const { return prices_[list]->price_after(); }
 
   // How a period is chosen; the day-zone dialog unless a test puts its own here.
   ChoosePeriod choose_period;

@@ -15,6 +15,9 @@ inline constexpr Message name{"Название:", "Name:", "Name:", "Nom\u00a0:
 inline constexpr Message select{"Выбрать", "Select", "Auswählen", "Choisir"};
 inline constexpr Message best_before{"Срок годности", "Best before date", "Mindesthaltbarkeit",
                                      "Date limite de vente"};
+// The time field beside the best-before date, as a screen reader names it.
+inline constexpr Message best_before_time{"Срок годности, время", "Best before time", "Mindesthaltbarkeit, Uhrzeit",
+                                          "Date limite de vente, heure"};
 inline constexpr Message cash{"Наличные", "Cash", "Bargeld", "Espèces"};
 inline constexpr Message card1{"Карта 1", "Card 1", "Karte 1", "Carte 1"};
 inline constexpr Message card2{"Карта 2", "Card 2", "Karte 2", "Carte 2"};
@@ -154,7 +157,8 @@ inline constexpr Message name_stand_ins{
     "ne peut pas afficher\u00a0: %s. Utiliser plutôt le nom «\u00a0%s\u00a0»\u00a0?"};
 
 inline constexpr const Message* kAll[] = {
-    &title, &title_change_all, &cell_number, &name, &select, &best_before, &cash, &card1, &card2, &card3,
+    &title, &title_change_all, &cell_number, &name, &select, &best_before, &best_before_time, &cash, &card1, &card2,
+    &card3,
     &set_price, &set_discounts, &percent, &discounts, &blockings, &choose_period, &clear_period, &price_after,
     &cash_price, &card1_price, &card2_price, &card3_price, &lift, &set_position, &mm, &lift_usage, &spiral,
     &pusher, &article, &priority_group, &set_priority, &icon, &temperature, &any, &fresh, &tax,

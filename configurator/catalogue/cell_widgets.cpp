@@ -37,7 +37,7 @@ BestBeforeBox::BestBeforeBox(QWidget* parent) : QGroupBox(qtext(m::best_before),
   date_->setCalendarPopup(true);
   date_->setAccessibleName(qtext(m::best_before));
   time_ = new TimeEdit;
-  time_->setAccessibleName(qtext(m::best_before));
+  time_->setAccessibleName(qtext(m::best_before_time));
   auto* when = new QHBoxLayout;
   when->addWidget(date_);
   when->addWidget(time_);
@@ -113,8 +113,8 @@ PricePeriods::PricePeriods(unsigned list, PeriodSlots& periods, const uint32_t* 
     grid->addWidget(clear_[kind], static_cast<int>(2 * kind + 1), 2);
   }
   auto* after = new QLabel(qtext(m::price_after));
-  price_after_ = new QLabel;
-  price_after_->setAccessibleName(after->text());
+  price_after_ = new ValueLabel(after->text(), ui_language().language_index);
+  price_after_->setObjectName("price_after");
   grid->addWidget(after, 4, 0);
   grid->addWidget(price_after_, 4, 1, 1, 2);
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "common/widgets/value_label.hpp"
 #include "configurator/catalogue/cell_form.hpp"
 #include "configurator/pages/day_zone_dialog.hpp"
 
@@ -50,7 +51,7 @@ class PricePeriods : public QWidget {
   QLineEdit* text(unsigned kind) const { return texts_[kind]; }  // 0 discount, 1 blocking
   QPushButton* choose_button(unsigned kind) const { return choose_[kind]; }
   QPushButton* clear_button(unsigned kind) const { return clear_[kind]; }
-  QLabel* price_after() const { return price_after_; }
+  ValueLabel* price_after() const { return price_after_; }
   void show_periods();
 
  private:
@@ -61,7 +62,7 @@ class PricePeriods : public QWidget {
   std::array<QLineEdit*, 2> texts_{};
   std::array<QPushButton*, 2> choose_{};
   std::array<QPushButton*, 2> clear_{};
-  QLabel* price_after_;
+  ValueLabel* price_after_;
 };
 
 // The price of a price list's editors after its discount, as the label shows it.

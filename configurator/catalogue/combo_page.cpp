@@ -182,7 +182,7 @@ bool ComboPage::switch_combo(unsigned number) {
 void ComboPage::update_prices_after() {
   for (unsigned k = 0; k < 4; ++k)
     if (prices_[k])
-      prices_[k]->price_after()->setText(price_after_text(panel_->editor(QString::fromLatin1(kPriceFields[k])),
+      prices_[k]->price_after()->set_value(price_after_text(panel_->editor(QString::fromLatin1(kPriceFields[k])),
                                                           panel_->editor(QString::fromLatin1(kDiscountFields[k])),
                                                           context().money_decimals()));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/widgets/accessible_names.hpp"
 #include "configurator/shell/focus_field.hpp"
 #include "configurator/shell/gui_text.hpp"
 
@@ -58,6 +59,7 @@ FormPanel::FormPanel(std::span<const form::Row> rows, Hooks hooks, QWidget* pare
     }
   }
   open.front()->addStretch();
+  name_apart_by_boxes(this, ui_language().language_index);
   order_.resize(rows_.size());
   std::iota(order_.begin(), order_.end(), size_t{0});
   std::stable_sort(order_.begin(), order_.end(), [this](size_t a, size_t b) { return rows_[a].step < rows_[b].step; });

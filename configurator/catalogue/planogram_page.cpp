@@ -6,11 +6,11 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/config_reader_messages.hpp"
 #include "configurator/catalogue/planogram_messages.hpp"
+#include "configurator/catalogue/row_list_view.hpp"
 #include "configurator/catalogue/text_list_model.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/page_table.hpp"
@@ -36,16 +36,11 @@ PlanogramSection section_of_page(int number) {
 PlanogramPage::PlanogramPage(int number, PageContext& context)
     : Page(number, context), section_(section_of_page(number)) {
   run_dialog = [](CellDialog& dialog) { return dialog.exec() == QDialog::Accepted ? dialog.stored_number() : 0u; };
-  view_ = new QTableView;
+  view_ = new RowListView(qtext(page_info(number)->title));
   model_ = new TextListModel(this);
   view_->setModel(model_);
-  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view_->setSelectionMode(QAbstractItemView::SingleSelection);
-  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setShowGrid(true);
-  view_->verticalHeader()->hide();
-  view_->setAccessibleName(qtext(page_info(number)->title));
-  connect(view_, &QTableView::doubleClicked, this, [this] {
+  connect(view_, &RowListView::row_chosen, this, [this] {
     if (auto n = selected_cell()) open_dialog(*n, false);
   });
 

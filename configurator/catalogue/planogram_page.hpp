@@ -9,10 +9,10 @@
 
 class QPushButton;
 class QRadioButton;
-class QTableView;
 
 namespace mervik {
 
+class RowListView;
 class TextListModel;
 
 class PlanogramPage : public Page {
@@ -21,7 +21,7 @@ class PlanogramPage : public Page {
   PlanogramPage(int number, PageContext& context);
   PlanogramSection section() const { return section_; }
 
-  QTableView* view() const { return view_; }
+  RowListView* view() const { return view_; }
   const TextListModel& model() const { return *model_; }
   QPushButton* add_button() const { return add_; }
   QPushButton* edit_button() const { return edit_; }
@@ -47,7 +47,7 @@ class PlanogramPage : public Page {
   void store_not_specified();
 
   PlanogramSection section_;
-  QTableView* view_;
+  RowListView* view_;
   TextListModel* model_;
   QPushButton* add_;
   QPushButton* edit_;

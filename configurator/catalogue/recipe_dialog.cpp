@@ -126,6 +126,7 @@ RecipeDialog::RecipeDialog(const Setup& setup, QWidget* parent) : QDialog(parent
       grid->addWidget(s.labels[static_cast<size_t>(f)], f + 1, 0);
       grid->addWidget(s.fields[static_cast<size_t>(f)], f + 1, 1);
       s.units[static_cast<size_t>(f)] = new QLabel(spec.unit ? qtext(*spec.unit) : QString());
+      s.units[static_cast<size_t>(f)]->setVisible(spec.unit != nullptr);  // no empty label for a reader to stop at
       grid->addWidget(s.units[static_cast<size_t>(f)], f + 1, 2);
     }
     connect(s.type, &QComboBox::currentIndexChanged, this, &RecipeDialog::update_steps);

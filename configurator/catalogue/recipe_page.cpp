@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/config_reader_messages.hpp"
 #include "configurator/catalogue/recipe_messages.hpp"
+#include "configurator/catalogue/row_list_view.hpp"
 #include "configurator/catalogue/text_list_model.hpp"
 #include "configurator/shell/gui_text.hpp"
 #include "configurator/shell/page_table.hpp"
@@ -20,16 +20,11 @@ namespace m = msg::recipe_dialog;
 RecipePage::RecipePage(int number, PageContext& context)
     : Page(number, context), section_(number == kCoffee2RecipesPage ? 1 : 0) {
   run_dialog = [](RecipeDialog& d) { return d.exec() == QDialog::Accepted ? d.stored_drink() : 0u; };
-  view_ = new QTableView;
+  view_ = new RowListView(qtext(page_info(number)->title));
   model_ = new TextListModel(this);
   view_->setModel(model_);
-  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  view_->setSelectionMode(QAbstractItemView::SingleSelection);
-  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view_->verticalHeader()->hide();
   view_->horizontalHeader()->setStretchLastSection(true);
-  view_->setAccessibleName(qtext(page_info(number)->title));
-  connect(view_, &QTableView::doubleClicked, this, [this] {
+  connect(view_, &RowListView::row_chosen, this, [this] {
     if (auto d = selected_drink()) open_dialog(*d);
   });
   add_ = new QPushButton(qtext(m::add));

@@ -7,10 +7,10 @@
 #include "configurator/shell/page.hpp"
 
 class QPushButton;
-class QTableView;
 
 namespace mervik {
 
+class RowListView;
 class TextListModel;
 
 class RecipePage : public Page {
@@ -18,7 +18,7 @@ class RecipePage : public Page {
  public:
   RecipePage(int number, PageContext& context);
   unsigned hot_section() const { return section_; }
-  QTableView* view() const { return view_; }
+  RowListView* view() const { return view_; }
   const TextListModel& model() const { return *model_; }
   QPushButton* add_button() const { return add_; }
   QPushButton* edit_button() const { return edit_; }
@@ -39,7 +39,7 @@ class RecipePage : public Page {
   std::optional<unsigned> selected_drink() const;
 
   unsigned section_;
-  QTableView* view_;
+  RowListView* view_;
   TextListModel* model_;
   QPushButton* add_;
   QPushButton* edit_;

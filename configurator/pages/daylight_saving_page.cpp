@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "common/widgets/qt_text.hpp"
+#include "common/widgets/value_label.hpp"
 #include "configurator/pages/daylight_saving_page_messages.hpp"
 #include "configurator/pages/daylight_saving_page_rows.hpp"
 #include "configurator/pages/daylight_saving_page_texts.hpp"
@@ -19,12 +21,6 @@ namespace m = msg::daylight_saving_page;
 namespace {
 
 const std::vector<TimeZoneEntry> kNoZones;
-
-QString spoken(const QString& label) {
-  QString name = label.trimmed();
-  while (name.endsWith(':')) name.chop(1);
-  return name.trimmed();
-}
 
 }  // namespace
 
@@ -59,11 +55,9 @@ QWidget* DaylightSavingPage::build_hook(int id) {
   texts->setContentsMargins(0, 4, 0, 4);
   auto add_text = [&](int row, const Message& label, const char* name) {
     auto* caption = new QLabel(qtext(label));
-    auto* value = new QLabel(QStringLiteral("-"));
+    auto* value = new ValueLabel(caption->text(), ui_language().language_index);
+    value->set_value(QStringLiteral("-"));
     value->setObjectName(name);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    value->setAccessibleName(spoken(caption->text()));
-    caption->setBuddy(value);
     texts->addWidget(caption, row, 0);
     texts->addWidget(value, row, 1);
     return value;
@@ -144,9 +138,9 @@ void DaylightSavingPage::highlight() {
 void DaylightSavingPage::show_texts() {
   const DlsTexts texts = describe_dls_rule(chosen_ >= 0 ? &entry(chosen_).rule : nullptr,
                                            ui_language().language_index);
-  offset_->setText(QString::fromStdString(texts.offset));
-  summer_->setText(QString::fromStdString(texts.summer));
-  winter_->setText(QString::fromStdString(texts.winter));
+  offset_->set_value(QString::fromStdString(texts.offset));
+  summer_->set_value(QString::fromStdString(texts.summer));
+  winter_->set_value(QString::fromStdString(texts.winter));
 }
 
 void DaylightSavingPage::show_hook(int id) {

@@ -8,10 +8,11 @@
 #include "configurator/shell/time_zone_list.hpp"
 
 class QCheckBox;
-class QLabel;
 class QListWidget;
 
 namespace mervik {
+
+class ValueLabel;
 
 class DaylightSavingPage : public RowPage {
   Q_OBJECT
@@ -22,9 +23,9 @@ class DaylightSavingPage : public RowPage {
   QListWidget* zone_list() const { return list_; }
   // The chosen row; -1 for none.
   int chosen_row() const { return chosen_; }
-  QLabel* offset_text() const { return offset_; }
-  QLabel* summer_text() const { return summer_; }
-  QLabel* winter_text() const { return winter_; }
+  ValueLabel* offset_text() const { return offset_; }
+  ValueLabel* summer_text() const { return summer_; }
+  ValueLabel* winter_text() const { return winter_; }
 
  protected:
   QWidget* build_hook(int id) override;
@@ -41,9 +42,9 @@ class DaylightSavingPage : public RowPage {
   void show_texts();
 
   QCheckBox* box_ = nullptr;
-  QLabel* offset_ = nullptr;
-  QLabel* summer_ = nullptr;
-  QLabel* winter_ = nullptr;
+  ValueLabel* offset_ = nullptr;
+  ValueLabel* summer_ = nullptr;
+  ValueLabel* winter_ = nullptr;
   QListWidget* list_ = nullptr;
   std::optional<TimeZoneEntry> unknown_;
   int chosen_ = -1;

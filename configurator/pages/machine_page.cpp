@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <cstring>
 
+#include "common/widgets/qt_text.hpp"
 #include "configurator/pages/machine_page_messages.hpp"
 #include "configurator/pages/machine_page_rows.hpp"
 #include "configurator/shell/gui_text.hpp"
@@ -32,7 +33,7 @@ QWidget* MachinePage::build_hook(int id) {
         spin->setObjectName(name);
         auto* text = new QLabel(qtext(label));
         text->setBuddy(spin);
-        spin->setAccessibleName(text->text());
+        spin->setAccessibleName(spoken(text->text()));
         grid->addWidget(text, row, 0);
         grid->addWidget(spin, row, 1, Qt::AlignLeft);
         connect(spin, &NumberSpin::edited, this, &MachinePage::section_count_edited);
@@ -52,7 +53,7 @@ QWidget* MachinePage::build_hook(int id) {
       vm_number_ = new QLineEdit;
       vm_number_->setObjectName("vm_number");
       vm_number_->setMaxLength(20);
-      vm_number_->setAccessibleName(vm_number_box_->text());
+      vm_number_->setAccessibleName(spoken(vm_number_box_->text()));
       grid->addWidget(vm_number_box_, 0, 0);
       grid->addWidget(vm_number_, 0, 1);
       connect(vm_number_box_, &QCheckBox::toggled, vm_number_, &QLineEdit::setEnabled);

@@ -19,6 +19,7 @@
 
 #include "common/display_charset.hpp"
 #include "common/config_reader_messages.hpp"
+#include "common/widgets/combo_box_accessible.hpp"
 #include "common/widgets/qt_text.hpp"
 #include "common/widgets/qt_translations.hpp"
 #include "common/dts_reader.hpp"
@@ -47,6 +48,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, SettingsStore& store, const TimeZon
       document_(std::make_unique<SettingsRecord>()),
       working_copy_(std::make_unique<SettingsRecord>()),
       context_{*document_, state_, dialogs_, this} {
+  install_combo_box_accessibility();
   reset_to_empty(*document_);
   reset_to_empty(*working_copy_);
   context_.rebuild_tabs = [this] { rebuild_tabs(); };
@@ -446,6 +448,7 @@ void MainWindow::open_page_for(int number) {
   page_->adjustSize();
   area_->setWidget(page_);
   layout_page();
+  tabs_->setFocus();  // a page opened from its tab: the arrows go on through the tabs
 }
 
 void MainWindow::close_page() {
@@ -458,7 +461,6 @@ void MainWindow::close_page() {
 void MainWindow::layout_page() {
   if (!page_) return;
   if (!area_->widgetResizable()) page_->resize(page_->sizeHint().expandedTo(page_->minimumSizeHint()));
-  tabs_->setFocus();
 }
 
 }  // namespace mervik

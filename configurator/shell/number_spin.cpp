@@ -29,6 +29,19 @@ std::optional<qint64> NumberSpin::number() const {
 
 void NumberSpin::set_number(qint64 value) { lineEdit()->setText(QString::number(value)); }
 
+QVariant NumberSpin::value_property() const {
+  std::optional<qint64> v = number();
+  return v ? QVariant(static_cast<qlonglong>(*v)) : QVariant();
+}
+
+void NumberSpin::set_value_property(const QVariant& value) {
+  bool ok = false;
+  const qlonglong v = value.toLongLong(&ok);
+  if (!ok) return;
+  set_number(v);
+  emit edited();
+}
+
 void NumberSpin::stepBy(int steps) {
   std::optional<qint64> v = number();
   qint64 next = v ? std::clamp(*v + steps, min_, max_) : (steps > 0 ? min_ : max_);

@@ -3,12 +3,19 @@
 // (a page refuses a value outside its range with its own message when it is left);
 // the up-down steps within the range.
 #include <QAbstractSpinBox>
+#include <QVariant>
 #include <optional>
 
 namespace mervik {
 
 class NumberSpin : public QAbstractSpinBox {
   Q_OBJECT
+  // What a screen reader reads and sets through the value interface: the typed number
+  // (none while the text is no number) and the range.
+  Q_PROPERTY(QVariant value READ value_property WRITE set_value_property)
+  Q_PROPERTY(qlonglong minimum READ minimum)
+  Q_PROPERTY(qlonglong maximum READ maximum)
+  Q_PROPERTY(int stepSize READ step_size)
  public:
   explicit NumberSpin(QWidget* parent = nullptr);
   void set_range(qint64 min, qint64 max);
@@ -17,6 +24,9 @@ class NumberSpin : public QAbstractSpinBox {
   // The typed number, when the text is one.
   std::optional<qint64> number() const;
   void set_number(qint64 value);
+  QVariant value_property() const;
+  void set_value_property(const QVariant& value);  // as if typed
+  int step_size() const { return 1; }
   void stepBy(int steps) override;
   QSize sizeHint() const override;
 

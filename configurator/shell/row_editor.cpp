@@ -179,9 +179,10 @@ QWidget* RowEditor::build_value(Kind kind, QLayout* into, const QString& name) {
       return time_;
     }
     case Kind::MinSec: {
-      QWidget* minutes = add_spin(0, row_.max, name, ".minutes");
+      const MessageArg named(name.toStdString());
+      QWidget* minutes = add_spin(0, row_.max, qtext(msg::shell::spoken_minutes, {named}), ".minutes");
       add_unit(row_.unit);
-      add_spin(0, 59, name, ".seconds");
+      add_spin(0, 59, qtext(msg::shell::spoken_seconds, {named}), ".seconds");
       add_unit(row_.unit2);
       connect(spins_[0], &NumberSpin::edited, this, &RowEditor::minutes_edited);
       return minutes;

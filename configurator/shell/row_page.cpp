@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "common/widgets/accessible_names.hpp"
 #include "configurator/shell/gui_text.hpp"
 
 namespace mervik {
@@ -61,6 +62,7 @@ void RowPage::build() {
     }
   }
   open.front()->addStretch();
+  name_apart_by_boxes(this, ui_language().language_index);
 
   // Storing: by step, and in layout order within a step.
   store_order_.resize(form_.rows.size());

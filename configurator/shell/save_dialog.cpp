@@ -28,6 +28,7 @@ SaveDialog::SaveDialog(SaveDialogInput& input, UserDialogs& dialogs, QWidget* pa
   for_all_ = new QRadioButton(qtext(m::save_for_all_vms));
   vm_edit_ = new QLineEdit;
   vm_edit_->setMaxLength(20);
+  vm_edit_->setAccessibleName(spoken(for_vm_->text()));  // the number the choice beside it names
 
   auto* choices = new QGridLayout;
   choices->addWidget(keep_, 0, 0, 1, 2);

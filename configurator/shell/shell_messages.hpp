@@ -258,6 +258,10 @@ inline constexpr Message money_too_big{"%s: ошибка. Введена сли�
                                        "%s: Fehler. Der eingegebene Betrag ist zu groß.",
                                        "%s\u00a0: erreur. Le montant saisi est trop élevé."};
 
+// What a screen reader says for the two fields of a duration: "Credit timeout minutes".
+inline constexpr Message spoken_minutes{"%s, минуты", "%s minutes", "%s, Minuten", "%s, minutes"};
+inline constexpr Message spoken_seconds{"%s, секунды", "%s seconds", "%s, Sekunden", "%s, secondes"};
+
 inline constexpr const Message* shell_messages[] = {
     &caption_error, &caption_shell_warning, &caption_ok, &caption_attention, &caption_first_start,
     &menu_file, &menu_settings, &menu_language, &menu_new_defaults,
@@ -274,6 +278,7 @@ inline constexpr const Message* shell_messages[] = {
     &copy_coffee, &copy_1_to_2, &copy_2_to_1, &dont_change, &list_dont_change, &choice_no, &choice_yes,
     &choice_disable, &choice_enable, &money_too_many_decimals, &money_second_point, &money_bad_character,
     &money_too_big, &copy_missing_snack, &copy_missing_coffee, &allowed_range, &allowed_two, &display_lacks, &address_parts_hint, &address_part_range,
+    &spoken_minutes, &spoken_seconds,
 };
 
 }  // namespace mervik::msg::shell

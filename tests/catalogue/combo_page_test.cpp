@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/widgets/value_label.hpp"
 #include "configurator/catalogue/cell_number_spin.hpp"
 #include "configurator/catalogue/combo_messages.hpp"
 #include "configurator/catalogue/combo_page.hpp"

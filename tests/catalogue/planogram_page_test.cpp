@@ -13,6 +13,7 @@
 #include "configurator/catalogue/dictionaries.hpp"
 #include "configurator/catalogue/form_panel.hpp"
 #include "configurator/catalogue/planogram_page.hpp"
+#include "configurator/catalogue/row_list_view.hpp"
 #include "configurator/catalogue/text_list_model.hpp"
 #include "gui_fixture.hpp"
 #include "config_test_support.hpp"
@@ -161,6 +162,28 @@ TEST_F(PlanogramPageTest, CellNumbersOfTheSection) {
   coffee.add_button()->click();
   EXPECT_EQ(cell(kCoffee1, 2).present, kCellPresent);
   EXPECT_EQ(coffee.model().list().rows[0].size(), 20u);  // no lift column
+}
+
+// The list by keyboard: Tab leaves it for the buttons, Return and Enter on a row edit
+// that row's cell.
+TEST_F(PlanogramPageTest, TheListByKeyboard) {
+  for (unsigned n : {0x10u, 0x25u}) cell(kSnack1, n).present = kCellPresent;
+  PlanogramPage& page = open(kSnack1PlanogramPage);
+  page.reload();
+  window->show();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    ASSERT_TRUE(page.select_cell(0x25));
+    QString edited;
+    page.run_dialog = [&edited](CellDialog& d) {
+      edited = d.cell_number()->text();
+      return 0u;
+    };
+    QTest::keyClick(page.view(), key);
+    EXPECT_EQ(edited, "25") << key;
+  }
+  page.view()->setFocus();
+  QTest::keyClick(page.view(), Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), page.add_button());
 }
 
 TEST_F(PlanogramPageTest, ChangeAllSetsOnlyTheChosenGroups) {

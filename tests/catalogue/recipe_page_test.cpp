@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "configurator/catalogue/recipe_page.hpp"
+#include "configurator/catalogue/row_list_view.hpp"
 #include "configurator/catalogue/text_list_model.hpp"
 #include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
@@ -147,16 +148,41 @@ TEST_F(RecipePageTest, QuestionsOfOkAndRemove) {
   EXPECT_EQ(page().model().rowCount(), 0);
 }
 
+// The list by keyboard: Tab leaves it for the buttons, Return and Enter on a row edit
+// that row.
+TEST_F(RecipePageTest, TheListByKeyboard) {
+  recipe(2).set_mask = kRecipeStirrerSet;
+  recipe(5).set_mask = kRecipeStirrerSet;
+  page().reload();
+  window->show();
+  RowListView* list = page().view();
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    ASSERT_TRUE(page().select_drink(5));
+    unsigned edited = 0;
+    page().run_dialog = [&edited](RecipeDialog& d) {
+      edited = static_cast<unsigned>(d.selection()->number().value_or(0));
+      return 0u;
+    };
+    QTest::keyClick(list, key);
+    EXPECT_EQ(edited, 5u) << key;
+  }
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Tab);
+  EXPECT_EQ(window->focusWidget(), page().add_button());
+  QTest::keyClick(page().add_button(), Qt::Key_Backtab);
+  EXPECT_EQ(window->focusWidget(), list);
+}
+
 TEST_F(RecipePageTest, Screenshots) {
   recipe(1) = {};
   recipe(1).set_mask = 7;
   recipe(1).ingredients[0] = 1;
   recipe(1).quantity[0] = 90;
   recipe(1).water_ml[0] = 120;
-  for (uint16_t lang : {kLangEnglish, kLangGerman}) {
+  for (uint16_t lang : {kLangRussian, kLangEnglish, kLangGerman, kLangFrench}) {
     window->switch_language(lang);
     click_tab(kCoffee1RecipesPage);
-    const QString suffix = lang == kLangEnglish ? "en" : "de";
+    const QString suffix = lang == kLangRussian ? "ru" : lang == kLangEnglish ? "en" : lang == kLangGerman ? "de" : "fr";
     ASSERT_TRUE(page().select_drink(1));
     page().run_dialog = [suffix](RecipeDialog& d) {
       d.show();
@@ -170,6 +196,7 @@ TEST_F(RecipePageTest, Screenshots) {
     EXPECT_TRUE(window->grab().save(QString(MERVIK_SCREENSHOT_DIR) + "/recipes_" + suffix + ".png"));
     click_tab(kMachinePage);
   }
+  window->switch_language(kLangEnglish);
 }
 
 }  // namespace

@@ -19,36 +19,16 @@
 #include "configurator/pages/daylight_saving_page_texts.hpp"
 #include "configurator/pages/time_ranges_page.hpp"
 #include "configurator/pages/time_ranges_page_messages.hpp"
+#include "common/widgets/value_label.hpp"
 #include "configurator/shell/time_edit.hpp"
-#include "gui_fixture.hpp"
+#include "page_test_support.hpp"
 #include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
 
-class ClockPagesTest : public GuiTest {
+class ClockPagesTest : public PageTest {
  protected:
-  template <typename P>
-  P& open(int number) {
-    if (!window) make_window();
-    click_tab(number);
-    auto* page = dynamic_cast<P*>(window->open_page());
-    EXPECT_NE(page, nullptr) << number;
-    page->reload();
-    window->state().modified = false;
-    return *page;
-  }
-  bool leave() {
-    window->state().modified = true;
-    return window->open_page()->commit();
-  }
-  SettingsRecord& doc() { return window->document(); }
-  // The written line of a record, or "" when the file has none.
-  std::string written(const std::string& record) {
-    for (const std::string& line : lines_of(write_to_string(doc())))
-      if (line.find("*" + record + "*") != std::string::npos || line.ends_with("*" + record)) return line;
-    return "";
-  }
   // The user types digits into the hours of a time field.
   static void type_hours(TimeEdit* edit, const char* digits) {
     edit->click_at(0);

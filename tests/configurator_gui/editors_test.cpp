@@ -103,8 +103,9 @@ TEST_F(RowEditorTest, EveryValueControlCarriesItsLabel) {
   EXPECT_EQ(a.spin()->accessibleName(), "Set value");
   EXPECT_EQ(b.label()->buddy(), b.list());
   EXPECT_EQ(b.list()->accessibleName(), "Set value");
-  EXPECT_EQ(c.spin(0)->accessibleName(), "Set value");
-  EXPECT_EQ(c.spin(1)->accessibleName(), "Set value");
+  // The two fields of a duration, each by its part.
+  EXPECT_EQ(c.spin(0)->accessibleName(), "Set value minutes");
+  EXPECT_EQ(c.spin(1)->accessibleName(), "Set value seconds");
   EXPECT_EQ(b.list()->itemText(2), "-- Don't change --");
 }
 

@@ -48,7 +48,7 @@ TEST_F(MachinePageTest, ChangingASectionCountSetsTheLayout) {
   make_window();
   window->new_defaults();
   ASSERT_TRUE(control<QCheckBox>("sections_seen")->isChecked());
-  type_number(control<NumberSpin>("snack_sections"), "2");
+  type_into(control<NumberSpin>("snack_sections"), "2");
   EXPECT_FALSE(control<QCheckBox>("sections_seen")->isChecked());
   EXPECT_TRUE(leave());
   EXPECT_EQ(mach().section_layout, 0x12);
@@ -82,7 +82,7 @@ TEST_F(MachinePageTest, OutOfRangeNumbersAreRefusedAtTheirField) {
   for (const Case& c : cases) {
     auto* spin = control<NumberSpin>(c.typed_into);
     ASSERT_NE(spin, nullptr) << c.typed_into;
-    type_number(spin, c.typed);
+    type_into(spin, c.typed);
     control<QCheckBox>("sections_seen")->setFocus();  // the user has gone on elsewhere
     dialogs->boxes.clear();
     EXPECT_FALSE(leave()) << c.typed_into;
@@ -91,14 +91,31 @@ TEST_F(MachinePageTest, OutOfRangeNumbersAreRefusedAtTheirField) {
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == spin || focus == spin->findChild<QLineEdit*>()) << c.typed_into;
     EXPECT_EQ(spin->findChild<QLineEdit*>()->selectedText(), c.typed) << "the typed text stays as typed";
-    type_number(spin, "1");
+    type_into(spin, "1");
   }
   EXPECT_TRUE(leave()) << dialogs->texts().back();
+// Stepping a section count with the arrow keys changes the tabs and leaves the focus in
+// the field, so the next arrow steps the count again.
+TEST_F(MachinePageTest, ArrowsOnTheSectionCountsKeepTheFocus) {
+  make_window();
+  mach().section_layout = 0x11;
+  window->rebuild_tabs();
+  reload();
+  window->show();
+  for (const char* name : {"snack_sections", "hot_sections"}) {
+    NumberSpin* count = control<NumberSpin>(name);
+    count->setFocus();
+    const size_t tabs = tab_titles().size();
+    QTest::keyClick(count, name == std::string("snack_sections") ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_NE(tab_titles().size(), tabs) << name;
+    EXPECT_EQ(window->focusWidget(), count) << name;
+    EXPECT_EQ(window->open_page_number(), kMachinePage);
+  }
+  EXPECT_EQ(mach().section_layout, 0x02);
 }
 
 TEST_F(MachinePageTest, CurrencyCode) {
   make_window();
-  edit();
   RowEditor* currency = row("currency_code");
   currency->button(2)->setChecked(true);  // "Set:"
   EXPECT_TRUE(currency->field()->isEnabled());

@@ -88,6 +88,28 @@ TEST_F(GuiTest, MainWindowPictures) {
   ui_language().set(kLangEnglish);
 }
 
+// Pictures of the VM and Ethernet pages in the four languages, on the defaults (the
+// payment pages and the recipe dialog have theirs beside their own tests).
+TEST_F(GuiTest, PagePicturesInFourLanguages) {
+  for (uint16_t langid : {kLangRussian, kLangEnglish, kLangGerman, kLangFrench}) {
+    ui_language().set(langid);
+    make_window(PageSource{create_settings_page, settings_page_exists});
+    window->new_defaults();
+    window->show();
+    for (int page : {kMachinePage, kEthernetPage}) {
+      click_tab(page);
+      ASSERT_EQ(window->open_page_number(), page);
+      QApplication::processEvents();
+      const std::string path = std::string(MERVIK_SCREENSHOT_DIR) + "/page_" + std::to_string(page) + "_" +
+                               std::to_string(langid) + ".png";
+      EXPECT_TRUE(window->grab().save(QString::fromStdString(path))) << path;
+    }
+    window->state().modified = false;
+    window.reset();
+  }
+  ui_language().set(kLangEnglish);
+}
+
 }  // namespace
 }  // namespace mervik::test
 
