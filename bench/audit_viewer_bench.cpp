@@ -22,8 +22,8 @@
 #include "audit/pages/page_texts.hpp"
 #include "audit/viewer/audit_window.hpp"
 #include "audit/viewer/page_widgets.hpp"
-#include "audit/viewer/viewer_dialogs.hpp"
 #include "common/crc16.hpp"
+#include "common/widgets/dialogs.hpp"
 
 namespace mervik {
 namespace {
@@ -85,13 +85,20 @@ std::string large_audit_file() {
   return "DXS*BENCH*VA*V0/6*1\r\n" + body + g85 + "SE*" + std::to_string(lines.size() + 3) + "*0001\r\nDXE*1*1\r\n";
 }
 
-class SilentDialogs : public ViewerDialogs {
+class SilentDialogs : public Dialogs {
  public:
   void inform(QWidget*, const QString&, const QString&, BoxIcon) override { ++asked; }
-  bool ask_yes_no(QWidget*, const QString&, const QString&) override { return ++asked, true; }
+  bool ask_yes_no(QWidget*, const QString&, const QString&, BoxIcon) override { return ++asked, true; }
   Answer ask_yes_no_cancel(QWidget*, const QString&, const QString&) override { return ++asked, Answer::Yes; }
-  std::optional<QString> open_file_name(QWidget*, const QString&, const QStringList&) override { return {}; }
-  std::optional<QString> save_file_name(QWidget*, const QString&, const QStringList&, const QString&) override {
+  ContinueChoice ask_continue(QWidget*, const QString&, const QString&) override {
+    return ++asked, ContinueChoice::Yes;
+  }
+  void show_questions(QWidget*, const QString&, const QString&, const QString&) override {}
+  std::optional<QString> open_file_name(QWidget*, const QString&, const QStringList&, const QString&) override {
+    return {};
+  }
+  std::optional<QString> save_file_name(QWidget*, const QString&, const QStringList&, const QString&,
+                                        const QString&) override {
     return {};
   }
   int asked = 0;

@@ -19,9 +19,13 @@ bool is_value_control(const QWidget* w) {
          !qobject_cast<const QComboBox*>(w->parentWidget());
 }
 
+// The nearest box around `w` whose title says more than w's own name (a row's choices
+// stand in a box titled as the row).
 const QGroupBox* titled_box_of(const QWidget* w, const QWidget* window) {
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-    if (auto* box = qobject_cast<const QGroupBox*>(p); box && !box->title().isEmpty()) return box;
+    if (auto* box = qobject_cast<const QGroupBox*>(p);
+        box && !box->title().isEmpty() && spoken(box->title()) != w->accessibleName())
+      return box;
   return nullptr;
 }
 
