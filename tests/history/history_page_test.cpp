@@ -102,7 +102,7 @@ TEST_P(HistoryInViewer, OffersToAddTheOpenedAuditAndSaysWhatCameOfIt) {
   ASSERT_TRUE(w->load_file(test::write_file(files_, "DAY1.DTS", fleet.audit(0)), false));
   EXPECT_EQ(w->history_note()->text(), "The audit was added to the history.");
   EXPECT_EQ(audits(), 2);
-  EXPECT_TRUE(dialogs_.shown.empty());
+  EXPECT_TRUE(dialogs_.boxes.empty());
 }
 
 TEST_P(HistoryInViewer, ShowsAYearOfVisitsAsChartAndTable) {
