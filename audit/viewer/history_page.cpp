@@ -20,6 +20,7 @@
 #include "audit/history/fleet_listing.hpp"
 #include "audit/history/history_messages.hpp"
 #include "audit/viewer/history_messages.hpp"
+#include "common/widgets/qt_text.hpp"
 
 namespace mervik {
 
@@ -31,9 +32,6 @@ namespace {
 QString tr_text(const Message& message, uint8_t lang, std::initializer_list<MessageArg> args = {}) {
   return QString::fromStdString(format_message(message, lang, std::vector<MessageArg>(args)));
 }
-
-// A label's text as a screen reader says it: without the mnemonic mark and the colon.
-QString spoken(QString label) { return label.remove('&').remove(':').remove(QChar(0xA0)).trimmed(); }
 
 constexpr int kMargin = 8;
 
