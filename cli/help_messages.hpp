@@ -159,7 +159,7 @@ inline constexpr Message cli_summary_audit_sales{
     "count and value since reset and in total) as a table, or with --csv as a CSV file for a spreadsheet "
     "(\"-\" for standard output). A file that cannot be read is reported and left out.",
     "Listet die bezahlten Verkäufe jedes Produkts jeder Audit-Datei FILE auf (Automat, Auditdatum, Bereich, "
-    "Produkt, Preis, Anzahl und Betrag seit Rücksetzung und gesamt), als Tabelle oder mit --csv als CSV-Datei "
+    "Produkt, Preis, Anzahl und Wert seit Rücksetzung und gesamt), als Tabelle oder mit --csv als CSV-Datei "
     "für eine Tabellenkalkulation („-“ für die Standardausgabe). Eine nicht lesbare Datei wird gemeldet und "
     "ausgelassen.",
     "Liste les ventes payées de chaque produit de chaque fichier d'audit FILE (automate, date d'audit, section, "

@@ -20,9 +20,9 @@ inline constexpr Message tab_coins{"Монеты", "Coins", "Münzen", "Pièces"
 inline constexpr Message tab_bills{"Купюры", "Bills", "Banknoten", "Billets"};
 inline constexpr Message tab_nolta1{"Nolta 1", "Nolta 1", "Nolta 1", "Nolta 1"};
 inline constexpr Message tab_nolta2{"Nolta 2", "Nolta 2", "Nolta 2", "Nolta 2"};
-inline constexpr Message tab_hot1{"Горячие напитки 1", "VM Hot 1", "Heißgetränke 1", "Boissons chaudes 1"};
-inline constexpr Message tab_hot2{"Горячие напитки 2", "VM Hot 2", "Heißgetränke 2", "Boissons chaudes 2"};
-inline constexpr Message tab_dates{"Текущие данные", "Current data", "Aktuelle Daten", "Données actuelles"};
+inline constexpr Message tab_hot1{"Кофе 1", "VM Hot 1", "Kaffee 1", "Café 1"};
+inline constexpr Message tab_hot2{"Кофе 2", "VM Hot 2", "Kaffee 2", "Café 2"};
+inline constexpr Message tab_dates{"Данные со сброса", "Current data", "Daten seit Rücksetzung", "Données depuis RAZ"};
 inline constexpr Message tab_errors{"Ошибки", "Errors", "Fehler", "Erreurs"};
 inline constexpr Message tab_powers{"Силовые платы", "Power boards", "Leistungsplatinen", "Cartes de puissance"};
 inline constexpr Message tab_summary{"Итоги", "Summary", "Zusammenfassung", "Synthèse"};
@@ -39,7 +39,7 @@ inline constexpr Message fw_checksum{"Контрольная сумма ПО:", 
 
 // The VM page.
 inline constexpr Message vm_number{"Номер автомата:", "VM number:", "Automatennummer:", "Numéro du distributeur\u00a0:"};
-inline constexpr Message decimal_point{"Десятичная точка:", "Decimal point:", "Nachkommastellen:",
+inline constexpr Message decimal_point{"Положение десятичной точки:", "Decimal point:", "Nachkommastellen:",
                                        "Nombre de décimales\u00a0:"};
 inline constexpr Message currency_code{"Контроль кода валюты:", "Currency code control:", "Währungscode-Prüfung:",
                                        "Contrôle du code devise\u00a0:"};
@@ -47,11 +47,11 @@ inline constexpr Message snacks_number{"Число снековых секций
                                        "Nombre de sections snack\u00a0:"};
 inline constexpr Message coffee_number{"Число кофейных секций:", "Coffee VM number:", "Anzahl Kaffee-Bereiche:",
                                        "Nombre de sections café\u00a0:"};
-inline constexpr Message group_changer{"Монетоприёмник", "Changer", "Münzwechsler", "Rendeur de monnaie"};
+inline constexpr Message group_changer{"Монетоприёмник", "Changer", "Münzwechsler", "Monnayeur"};
 inline constexpr Message group_validator{"Купюроприёмник", "Bills validator", "Banknotenprüfer",
                                          "Lecteur de billets"};
-inline constexpr Message group_cashless1{"Безналичная система 1", "Cashless 1", "Bargeldlos-System 1", "Système cashless 1"};
-inline constexpr Message group_cashless2{"Безналичная система 2", "Cashless 2", "Bargeldlos-System 2", "Système cashless 2"};
+inline constexpr Message group_cashless1{"Безналичная система 1", "Cashless 1", "Bargeldloses System 1", "Système cashless 1"};
+inline constexpr Message group_cashless2{"Безналичная система 2", "Cashless 2", "Bargeldloses System 2", "Système cashless 2"};
 
 // The current-data page.
 inline constexpr Message audit_file_date{"Дата файла аудита:", "Audit file date:", "Datum der Auditdatei:",
@@ -76,7 +76,7 @@ inline constexpr Message maintenance_date{"Дата последнего обс�
                                           "Datum der letzten Wartung:", "Date du dernier entretien\u00a0:"};
 inline constexpr Message group_reboots{"Число перезагрузок автомата", "VM rebootings number",
                                        "Anzahl der Neustarts des Automaten", "Nombre de redémarrages du distributeur"};
-inline constexpr Message current_colon{"Текущее:", "Current:", "Aktuell:", "Actuel\u00a0:"};
+inline constexpr Message current_colon{"Со сброса:", "Current:", "Seit Rücksetzung:", "Depuis RAZ\u00a0:"};
 inline constexpr Message total_colon{"Всего:", "Total:", "Gesamt:", "Total\u00a0:"};
 inline constexpr Message group_last_config{"Последняя загруженная конфигурация", "Last loaded configuration",
                                            "Zuletzt geladene Konfiguration", "Dernière configuration chargée"};
@@ -97,24 +97,24 @@ inline constexpr Message optical_version{"Версия оптической пл
 // Column headers.
 inline constexpr Message col_name{"Название", "Name", "Name", "Nom"};
 inline constexpr Message col_current_count{"Кол-во (со сброса)", "Current count", "Anzahl seit Rücksetzung", "Nombre depuis RAZ"};
-inline constexpr Message col_current_value{"Сумма (со сброса)", "Current value", "Betrag seit Rücksetzung", "Montant depuis RAZ"};
+inline constexpr Message col_current_value{"Сумма (со сброса)", "Current value", "Wert seit Rücksetzung", "Montant depuis RAZ"};
 inline constexpr Message col_total_count{"Кол-во (всего)", "Total count", "Anzahl gesamt", "Nombre total"};
-inline constexpr Message col_total_value{"Сумма (всего)", "Total value", "Betrag gesamt", "Montant total"};
+inline constexpr Message col_total_value{"Сумма (всего)", "Total value", "Wert gesamt", "Montant total"};
 inline constexpr Message col_number{"№", "№", "Nr.", "N°"};
 inline constexpr Message col_value{"Номинал", "Value", "Wert", "Valeur"};
 inline constexpr Message col_type{"Тип", "Type", "Typ", "Type"};
 inline constexpr Message col_tube{"Туба", "Tube", "Röhre", "Tube"};
 inline constexpr Message col_recycler{"Ресайклер", "Recycler", "Recycler", "Recycleur"};
-inline constexpr Message col_accepted{"Принято (тек./всего)", "Accepted (cur/tot)", "Angenommen (akt./ges.)",
-                                      "Acceptées (act./tot.)"};
+inline constexpr Message col_accepted{"Принято (со сброса/всего)", "Accepted (cur/tot)", "Angenommen (seit Rücksetzung/gesamt)",
+                                      "Acceptées (depuis RAZ/total)"};
 inline constexpr Message col_to_cashbox{"В кассу", "To cashbox", "In die Kasse", "Vers la caisse"};
 inline constexpr Message col_to_tube{"В тубу", "To tube", "In die Röhre", "Vers le tube"};
-inline constexpr Message col_to_stacker{"В стекер", "To stacker", "In den Stapler", "Vers l'empileur"};
+inline constexpr Message col_to_stacker{"В стекер", "To stacker", "In den Stacker", "Vers l'empileur"};
 inline constexpr Message col_to_recycler{"В ресайклер", "To recycler", "In den Recycler", "Vers le recycleur"};
 inline constexpr Message col_dispensed{"Выдано (вкл. ручную)", "Disp.+man.disp.", "Ausg.+man. ausg.",
                                        "Rendu+distr. man."};
 inline constexpr Message col_manual{"Выдано вручную", "Man.disp.", "Man. ausg.", "Distr. man."};
-inline constexpr Message col_transferred{"Перемещено в стекер", "Transf. to stacker", "In Stapler umgelagert",
+inline constexpr Message col_transferred{"Перемещено в стекер", "Transf. to stacker", "In Stacker umgelagert",
                                          "Transf. vers l'empileur"};
 inline constexpr Message col_filled{"Загружено", "Filled", "Aufgefüllt", "Chargées"};
 inline constexpr Message col_cell{"Ячейка", "Cell", "Fach", "Case"};
@@ -165,24 +165,24 @@ inline constexpr Message row_coins_tubes{"Принято монет в тубы"
 inline constexpr Message row_bills_accepted{"Принято купюр", "Bills accepted", "Banknoten angenommen",
                                             "Billets acceptés"};
 inline constexpr Message row_bills_stacker{"Принято купюр в стекер", "Bills to stacker accepted",
-                                           "Banknoten in den Stapler angenommen", "Billets acceptés vers l'empileur"};
+                                           "Banknoten in den Stacker angenommen", "Billets acceptés vers l'empileur"};
 inline constexpr Message row_bills_recycler{"Принято купюр в ресайклер", "Bills to recycler accepted",
                                             "Banknoten in den Recycler angenommen",
                                             "Billets acceptés vers le recycleur"};
-inline constexpr Message row_coins_dispensed{"Выдано монет (вкл. ручную выдачу)", "Coins dispenced/man.disp.",
+inline constexpr Message row_coins_dispensed{"Выдано монет (вкл. ручную выдачу)", "Coins dispensed/man.disp.",
                                              "Münzen ausgegeben/man. ausg.", "Pièces rendues/distr. man."};
-inline constexpr Message row_coins_manual{"Выдано монет вручную", "Coins manual dispenced",
+inline constexpr Message row_coins_manual{"Выдано монет вручную", "Coins manual dispensed",
                                           "Münzen manuell ausgegeben", "Pièces distribuées manuellement"};
 inline constexpr Message row_change_coins{"Сдача монетами", "Change with coins", "Wechselgeld in Münzen",
                                           "Monnaie rendue en pièces"};
-inline constexpr Message row_bills_dispensed{"Выдано купюр (вкл. ручную выдачу)", "Bills dispenced/man.disp.",
+inline constexpr Message row_bills_dispensed{"Выдано купюр (вкл. ручную выдачу)", "Bills dispensed/man.disp.",
                                              "Banknoten ausgegeben/man. ausg.", "Billets rendus/distr. man."};
-inline constexpr Message row_bills_manual{"Выдано купюр вручную", "Bills manual dispenced",
+inline constexpr Message row_bills_manual{"Выдано купюр вручную", "Bills manual dispensed",
                                           "Banknoten manuell ausgegeben", "Billets distribués manuellement"};
 inline constexpr Message row_change_bills{"Сдача купюрами", "Change with bills", "Wechselgeld in Banknoten",
                                           "Monnaie rendue en billets"};
 inline constexpr Message row_bills_transferred{"Перемещено купюр в стекер", "Bills transferred to stacker",
-                                               "Banknoten in den Stapler umgelagert",
+                                               "Banknoten in den Stacker umgelagert",
                                                "Billets transférés vers l'empileur"};
 inline constexpr Message row_cash_discounts{"Скидки за наличные", "Cash discounts", "Barrabatte",
                                             "Remises en espèces"};
@@ -194,23 +194,23 @@ inline constexpr Message row_coins_filled{"Загружено монет", "Coin
 inline constexpr Message row_bills_filled{"Загружено купюр", "Bills filled", "Banknoten aufgefüllt",
                                           "Billets chargés"};
 inline constexpr Message row_server_credit{"Кредит с сервера", "Server credit", "Serverguthaben", "Crédit serveur"};
-inline constexpr Message row_cashless_vends{"Продажи, безнал %u", "Cashless %u vends", "Bargeldlos-System %u: Verkäufe",
+inline constexpr Message row_cashless_vends{"Продажи, безналичная система %u", "Cashless %u vends", "Bargeldloses System %u: Verkäufe",
                                             "Système cashless %u\u00a0: ventes"};
 inline constexpr Message row_cards_out{"Карты %u: списано", "Cards %u out", "Karten %u: abgebucht",
                                        "Cartes %u\u00a0: débit"};
 inline constexpr Message row_cards_in{"Карты %u: пополнено", "Cards %u in", "Karten %u: aufgeladen",
                                       "Cartes %u\u00a0: rechargement"};
-inline constexpr Message row_cashless_discounts{"Скидки, безнал %u", "Cashless %u discounts",
-                                                "Bargeldlos-System %u: Rabatte", "Système cashless %u\u00a0: remises"};
-inline constexpr Message row_cashless_surcharges{"Наценки, безнал %u", "Cashless %u surcharges",
-                                                 "Bargeldlos-System %u: Aufschläge", "Système cashless %u\u00a0: majorations"};
-inline constexpr Message row_cashless_bonuses{"Бонусы, безнал %u", "Cashless %u bonuses", "Bargeldlos-System %u: Boni",
+inline constexpr Message row_cashless_discounts{"Скидки, безналичная система %u", "Cashless %u discounts",
+                                                "Bargeldloses System %u: Rabatte", "Système cashless %u\u00a0: remises"};
+inline constexpr Message row_cashless_surcharges{"Наценки, безналичная система %u", "Cashless %u surcharges",
+                                                 "Bargeldloses System %u: Aufschläge", "Système cashless %u\u00a0: majorations"};
+inline constexpr Message row_cashless_bonuses{"Бонусы, безналичная система %u", "Cashless %u bonuses", "Bargeldloses System %u: Boni",
                                               "Système cashless %u\u00a0: bonus"};
-inline constexpr Message row_cashless_overpay{"Переплата, безнал %u", "Cashless %u overpay",
-                                              "Bargeldlos-System %u: Überzahlung", "Système cashless %u\u00a0: trop-perçu"};
-inline constexpr Message row_mixed_cash{"Наличные в смешанных продажах, безнал %u",
+inline constexpr Message row_cashless_overpay{"Переплата, безналичная система %u", "Cashless %u overpay",
+                                              "Bargeldloses System %u: Überzahlung", "Système cashless %u\u00a0: trop-perçu"};
+inline constexpr Message row_mixed_cash{"Наличные в смешанных продажах, безналичная система %u",
                                         "Mixed with cashless %u vends cash",
-                                        "Baranteil gemischter Verkäufe, bargeldlos %u",
+                                        "Baranteil gemischter Verkäufe, bargeldloses System %u",
                                         "Part espèces des ventes mixtes, système cashless %u"};
 inline constexpr Message row_group_vends{"Карты %u, группа %u: продажи", "Cards %u, user group %u vends",
                                          "Karten %u, Benutzergruppe %u: Verkäufe",
@@ -223,9 +223,9 @@ inline constexpr Message row_group_discounts{"Карты %u, группа %u: с
                                              "Cartes %u, groupe d'utilisateurs %u\u00a0: remises"};
 
 // Rows of the summary page.
-inline constexpr Message sum_coins_manual{"Монеты, выдано вручную", "Coins man. dispenced", "Münzen man. ausgegeben",
+inline constexpr Message sum_coins_manual{"Монеты, выдано вручную", "Coins man. dispensed", "Münzen man. ausgegeben",
                                           "Pièces distr. man."};
-inline constexpr Message sum_bills_manual{"Купюры, выдано вручную", "Bills man. dispenced",
+inline constexpr Message sum_bills_manual{"Купюры, выдано вручную", "Bills man. dispensed",
                                           "Banknoten man. ausgegeben", "Billets distr. man."};
 inline constexpr Message sum_cash_accepted{"Принято наличных", "Cash accepted", "Bargeld angenommen",
                                            "Espèces acceptées"};
@@ -248,7 +248,7 @@ inline constexpr Message sum_coins_cashbox{"Монеты в кассу", "Coins 
                                            "Pièces vers la caisse"};
 inline constexpr Message sum_bills_accepted{"Принято купюр", "Bills accepted", "Banknoten angenommen",
                                             "Billets acceptés"};
-inline constexpr Message sum_bills_stacker{"Купюры в стекер", "Bills to stacker", "Banknoten in den Stapler",
+inline constexpr Message sum_bills_stacker{"Купюры в стекер", "Bills to stacker", "Banknoten in den Stacker",
                                            "Billets vers l'empileur"};
 inline constexpr Message sum_test_vends{"Тестовые продажи", "Test vends", "Testverkäufe", "Ventes de test"};
 inline constexpr Message sum_server_credit{"Кредит с сервера", "Server credit", "Serverguthaben", "Crédit serveur"};

@@ -14,47 +14,47 @@ const AuditEvent audit_events[kEventCount] = {
     {{"EAR"}, {"Монетоприёмник: нет связи",
       "Changer no link",
       "Münzwechsler: keine Verbindung",
-      "Rendeur de monnaie\u00a0: pas de liaison"}},  // 0
+      "Monnayeur\u00a0: pas de liaison"}},  // 0
     {{"EA_1"}, {"Монетоприёмник: ошибка положения десятичной точки",
       "Changer decimal point error",
-      "Münzwechsler: Fehler der Dezimalstelle",
-      "Rendeur de monnaie\u00a0: erreur de position de la virgule"}},  // 1
+      "Münzwechsler: Fehler der Nachkommastellen",
+      "Monnayeur\u00a0: erreur du nombre de décimales"}},  // 1
     {{"EA_2"}, {"Монетоприёмник: ошибка кода валюты",
       "Changer currency code error",
       "Münzwechsler: Fehler des Währungscodes",
-      "Rendeur de monnaie\u00a0: erreur du code devise"}},  // 2
+      "Monnayeur\u00a0: erreur du code devise"}},  // 2
     {{"EAU_1000"}, {"Общая ошибка монетоприёмника",
       "General changer error",
       "Allgemeiner Fehler des Münzwechslers",
-      "Erreur générale du rendeur de monnaie"}},  // 3
+      "Erreur générale du monnayeur"}},  // 3
     {{"EAU_1100"}, {"Монетоприёмник: ошибка дискриминатора",
       "Changer discriminator error",
       "Münzwechsler: Fehler des Münzprüfers",
-      "Rendeur de monnaie\u00a0: erreur du discriminateur"}},  // 4
+      "Monnayeur\u00a0: erreur du discriminateur"}},  // 4
     {{"EAU_1200"}, {"Монетоприёмник: ошибка заслонки приёма",
       "Changer accept gate error",
       "Münzwechsler: Fehler der Annahmeklappe",
-      "Rendeur de monnaie\u00a0: erreur du volet d'acceptation"}},  // 5
+      "Monnayeur\u00a0: erreur du volet d'acceptation"}},  // 5
     {{"EAU_1300"}, {"Монетоприёмник: ошибка сепаратора",
       "Changer sepatator error",
       "Münzwechsler: Fehler der Sortierweiche",
-      "Rendeur de monnaie\u00a0: erreur du séparateur"}},  // 6
+      "Monnayeur\u00a0: erreur du séparateur"}},  // 6
     {{"EAU_1400"}, {"Монетоприёмник: ошибка выдачи монет",
-      "Changer dispencer error",
+      "Changer dispenser error",
       "Münzwechsler: Fehler der Münzausgabe",
-      "Rendeur de monnaie\u00a0: erreur du distributeur de pièces"}},  // 7
+      "Monnayeur\u00a0: erreur du distributeur de pièces"}},  // 7
     {{"EAU_1500"}, {"Монетоприёмник: ошибка тубы",
       "Changer tube error",
       "Münzwechsler: Fehler einer Münzröhre",
-      "Rendeur de monnaie\u00a0: erreur de tube"}},  // 8
+      "Monnayeur\u00a0: erreur de tube"}},  // 8
     {{"ENK"}, {"Купюроприёмник: нет связи",
       "Bill validator no link",
       "Banknotenprüfer: keine Verbindung",
       "Lecteur de billets\u00a0: pas de liaison"}},  // 9
     {{"EN_1"}, {"Купюроприёмник: ошибка положения десятичной точки",
       "Bill validator decimal point error",
-      "Banknotenprüfer: Fehler der Dezimalstelle",
-      "Lecteur de billets\u00a0: erreur de position de la virgule"}},  // 10
+      "Banknotenprüfer: Fehler der Nachkommastellen",
+      "Lecteur de billets\u00a0: erreur du nombre de décimales"}},  // 10
     {{"EN_2"}, {"Купюроприёмник: ошибка кода валюты",
       "Bill validator currency code error",
       "Banknotenprüfer: Fehler des Währungscodes",
@@ -77,7 +77,7 @@ const AuditEvent audit_events[kEventCount] = {
       "Lecteur de billets\u00a0: billet coincé"}},  // 15
     {{"ENU_08"}, {"Купюроприёмник: снят стекер",
       "Bill validator stacker removed",
-      "Banknotenprüfer: Stapler entnommen",
+      "Banknotenprüfer: Stacker entnommen",
       "Lecteur de billets\u00a0: empileur retiré"}},  // 16
     {{"ENU_24"}, {"Ресайклер: ошибка датчика",
       "Recycler sensor error",
@@ -98,43 +98,43 @@ const AuditEvent audit_events[kEventCount] = {
     {{"EKM"}, {"Безналичная система 1: нет связи",
       "Cashless 1 no link",
       "Bargeldloses System 1: keine Verbindung",
-      "Paiement sans espèces 1\u00a0: pas de liaison"}},  // 21
+      "Système cashless 1\u00a0: pas de liaison"}},  // 21
     {{"EK_1"}, {"Безналичная система 1: ошибка положения десятичной точки",
       "Cashless 1 decimal point error",
-      "Bargeldloses System 1: Fehler der Dezimalstelle",
-      "Paiement sans espèces 1\u00a0: erreur de position de la virgule"}},  // 22
+      "Bargeldloses System 1: Fehler der Nachkommastellen",
+      "Système cashless 1\u00a0: erreur du nombre de décimales"}},  // 22
     {{"EK_2"}, {"Безналичная система 1: ошибка кода валюты",
       "Cashless 1 currency code error",
       "Bargeldloses System 1: Fehler des Währungscodes",
-      "Paiement sans espèces 1\u00a0: erreur du code devise"}},  // 23
+      "Système cashless 1\u00a0: erreur du code devise"}},  // 23
     {{"EK_3"}, {"Безналичная система 1: ошибка",
       "Cashless 1 error",
       "Bargeldloses System 1: Fehler",
-      "Paiement sans espèces 1\u00a0: erreur"}},  // 24
+      "Système cashless 1\u00a0: erreur"}},  // 24
     {{"EK_4"}, {"Безналичная система 1: критическая ошибка",
       "Cashless 1 fatal error",
       "Bargeldloses System 1: schwerer Fehler",
-      "Paiement sans espèces 1\u00a0: erreur fatale"}},  // 25
+      "Système cashless 1\u00a0: erreur fatale"}},  // 25
     {{"EK2M"}, {"Безналичная система 2: нет связи",
       "Cashless 2 no link",
       "Bargeldloses System 2: keine Verbindung",
-      "Paiement sans espèces 2\u00a0: pas de liaison"}},  // 26
+      "Système cashless 2\u00a0: pas de liaison"}},  // 26
     {{"EK2_1"}, {"Безналичная система 2: ошибка положения десятичной точки",
       "Cashless 2 decimal point error",
-      "Bargeldloses System 2: Fehler der Dezimalstelle",
-      "Paiement sans espèces 2\u00a0: erreur de position de la virgule"}},  // 27
+      "Bargeldloses System 2: Fehler der Nachkommastellen",
+      "Système cashless 2\u00a0: erreur du nombre de décimales"}},  // 27
     {{"EK2_2"}, {"Безналичная система 2: ошибка кода валюты",
       "Cashless 2 currency code error",
       "Bargeldloses System 2: Fehler des Währungscodes",
-      "Paiement sans espèces 2\u00a0: erreur du code devise"}},  // 28
+      "Système cashless 2\u00a0: erreur du code devise"}},  // 28
     {{"EK2_3"}, {"Безналичная система 2: ошибка",
       "Cashless 2 error",
       "Bargeldloses System 2: Fehler",
-      "Paiement sans espèces 2\u00a0: erreur"}},  // 29
+      "Système cashless 2\u00a0: erreur"}},  // 29
     {{"EK2_4"}, {"Безналичная система 2: критическая ошибка",
       "Cashless 2 fatal error",
       "Bargeldloses System 2: schwerer Fehler",
-      "Paiement sans espèces 2\u00a0: erreur fatale"}},  // 30
+      "Système cashless 2\u00a0: erreur fatale"}},  // 30
     {{"EC_1"}, {"Ошибка двигателя выдачи сдачи",
       "Change motor error",
       "Fehler des Wechselgeldmotors",
@@ -204,7 +204,7 @@ const AuditEvent audit_events[kEventCount] = {
       "KIVO: Fehler des Wechselgeldlifts",
       "KIVO\u00a0: erreur de l'élévateur de monnaie"}},  // 47
     {{"EGX"}, {"KIVO: попытка взлома лотка выдачи",
-      "KIVO receptacle is attecked",
+      "KIVO receptacle is attacked",
       "KIVO: Angriff auf das Ausgabefach",
       "KIVO\u00a0: tentative d'effraction du bac de distribution"}},  // 48
     {{"ECH_01"}, {"KIVO: попытка извлечения товара из лотка выдачи",
@@ -351,7 +351,7 @@ const AuditEvent audit_events[kEventCount] = {
       "KIVO 1 evap. temp.. out of range",
       "KIVO 1: Verdampfertemp. außerhalb des Bereichs",
       "KIVO 1\u00a0: temp. de l'évaporateur hors plage"}},  // 84
-    {{"EJJ_00"}, {"Снек 1: свежие продукты заблокированы",
+    {{"EJJ_00"}, {"Снек 1: свежие товары заблокированы",
       "Snack 1 fresh products blocked",
       "Snack 1: Frischprodukte gesperrt",
       "Snack 1\u00a0: produits frais bloqués"}},  // 85
@@ -531,7 +531,7 @@ const AuditEvent audit_events[kEventCount] = {
       "KIVO 2 evap. temp. out of range",
       "KIVO 2: Verdampfertemp. außerhalb des Bereichs",
       "KIVO 2\u00a0: temp. de l'évaporateur hors plage"}},  // 129
-    {{"EJJ_10"}, {"Снек 2: свежие продукты заблокированы",
+    {{"EJJ_10"}, {"Снек 2: свежие товары заблокированы",
       "Snack 2 fresh products blocked",
       "Snack 2: Frischprodukte gesperrt",
       "Snack 2\u00a0: produits frais bloqués"}},  // 130
@@ -628,7 +628,7 @@ const AuditEvent audit_events[kEventCount] = {
       "Kaffee 1: keine Becher",
       "Café 1\u00a0: plus de gobelets"}},  // 153
     {{"EBM_0"}, {"Кофе 1: неисправность диспенсера стаканчиков",
-      "Coffee 1 cups dispencer failure",
+      "Coffee 1 cups dispenser failure",
       "Kaffee 1: Becherspender defekt",
       "Café 1\u00a0: défaut du distributeur de gobelets"}},  // 154
     {{"EBI_0"}, {"Кофе 1: неисправность рычага стаканчиков",
@@ -636,7 +636,7 @@ const AuditEvent audit_events[kEventCount] = {
       "Kaffee 1: Becherarm defekt",
       "Café 1\u00a0: défaut du bras à gobelets"}},  // 155
     {{"ED_003"}, {"Кофе 1: неисправность диспенсера мешалок",
-      "Coffee 1 stirrers dispencer failure",
+      "Coffee 1 stirrers dispenser failure",
       "Kaffee 1: Rührstäbchenspender defekt",
       "Café 1\u00a0: défaut du distributeur de bâtonnets"}},  // 156
     {{"EFM_0"}, {"Кофе 1: неисправность селектора",
@@ -731,54 +731,54 @@ const AuditEvent audit_events[kEventCount] = {
       "Coffee 1 no coffee waste basket",
       "Kaffee 1: kein Kaffeesatzbehälter",
       "Café 1\u00a0: bac à marc absent"}},  // 179
-    {{"ED_019"}, {"Ошибка нагрева парового бойлера (Гор. напитки 1)",
+    {{"ED_019"}, {"Ошибка нагрева парового бойлера (Кофе 1)",
       "Steam boiler heating error (Hot 1)",
-      "Heizfehler des Dampfboilers (Heißgetränke 1)",
-      "Erreur de chauffe de la chaudière vapeur (Boissons chaudes 1)"}},  // 180
-    {{"ED_020"}, {"Ошибка заполнения парового бойлера (Гор. напитки 1)",
+      "Heizfehler des Dampfboilers (Kaffee 1)",
+      "Erreur de chauffe de la chaudière vapeur (Café 1)"}},  // 180
+    {{"ED_020"}, {"Ошибка заполнения парового бойлера (Кофе 1)",
       "Steam boiler filling error (Hot 1)",
-      "Füllfehler des Dampfboilers (Heißgetränke 1)",
-      "Erreur de remplissage de la chaudière vapeur (Boissons chaudes 1)"}},  // 181
-    {{"ED_021"}, {"Ошибка платы варио-заварочного блока (Гор. напитки 1)",
+      "Füllfehler des Dampfboilers (Kaffee 1)",
+      "Erreur de remplissage de la chaudière vapeur (Café 1)"}},  // 181
+    {{"ED_021"}, {"Ошибка платы варио-заварочного блока (Кофе 1)",
       "Variobrewer board error (Hot 1)",
-      "Fehler der Variobrüher-Platine (Heißgetränke 1)",
-      "Erreur de la carte du groupe Variobrewer (Boissons chaudes 1)"}},  // 182
-    {{"ED_022"}, {"Варио-заварочный блок заблокирован (Гор. напитки 1)",
+      "Fehler der Variobrüher-Platine (Kaffee 1)",
+      "Erreur de la carte du groupe Variobrewer (Café 1)"}},  // 182
+    {{"ED_022"}, {"Варио-заварочный блок заблокирован (Кофе 1)",
       "Variobrewer blocked (Hot 1)",
-      "Variobrüher blockiert (Heißgetränke 1)",
-      "Groupe Variobrewer bloqué (Boissons chaudes 1)"}},  // 183
-    {{"ED_023"}, {"Предупреждение о чистке системы свежего молока (Гор. напитки 1)",
+      "Variobrüher blockiert (Kaffee 1)",
+      "Groupe Variobrewer bloqué (Café 1)"}},  // 183
+    {{"ED_023"}, {"Предупреждение о чистке системы свежего молока (Кофе 1)",
       "Fresh milk clean warning (Hot 1)",
-      "Reinigungshinweis Frischmilch (Heißgetränke 1)",
-      "Avertissement de nettoyage du lait frais (Boissons chaudes 1)"}},  // 184
-    {{"ED_024"}, {"Ошибка чистки системы свежего молока (Гор. напитки 1)",
+      "Reinigungshinweis Frischmilch (Kaffee 1)",
+      "Avertissement de nettoyage du lait frais (Café 1)"}},  // 184
+    {{"ED_024"}, {"Ошибка чистки системы свежего молока (Кофе 1)",
       "Fresh milk clean error (Hot 1)",
-      "Reinigungsfehler Frischmilch (Heißgetränke 1)",
-      "Erreur de nettoyage du lait frais (Boissons chaudes 1)"}},  // 185
-    {{"ED_025"}, {"Расходомер свежего молока (Гор. напитки 1)",
+      "Reinigungsfehler Frischmilch (Kaffee 1)",
+      "Erreur de nettoyage du lait frais (Café 1)"}},  // 185
+    {{"ED_025"}, {"Расходомер свежего молока (Кофе 1)",
       "Fresh milk flowmeter (Hot 1)",
-      "Durchflussmesser Frischmilch (Heißgetränke 1)",
-      "Débitmètre du lait frais (Boissons chaudes 1)"}},  // 186
-    {{"EDT2_0"}, {"Кофе 2: нет кофейных зёрен (Гор. напитки 1)",
+      "Durchflussmesser Frischmilch (Kaffee 1)",
+      "Débitmètre du lait frais (Café 1)"}},  // 186
+    {{"EDT2_0"}, {"Кофе 2: нет кофейных зёрен (Кофе 1)",
       "Coffee 2 no coffee beans (Hot 1)",
-      "Kaffee 2: keine Kaffeebohnen (Heißgetränke 1)",
-      "Café 2\u00a0: plus de grains de café (Boissons chaudes 1)"}},  // 187
-    {{"EDU2_0"}, {"Кофе 2: ошибка дозатора кофе (Гор. напитки 1)",
+      "Kaffee 2: keine Kaffeebohnen (Kaffee 1)",
+      "Café 2\u00a0: plus de grains de café (Café 1)"}},  // 187
+    {{"EDU2_0"}, {"Кофе 2: ошибка дозатора кофе (Кофе 1)",
       "Coffee 2 coffee doser error (Hot 1)",
-      "Kaffee 2: Fehler des Kaffeedosierers (Heißgetränke 1)",
-      "Café 2\u00a0: erreur du doseur de café (Boissons chaudes 1)"}},  // 188
-    {{"EEA_02"}, {"Ошибка открытия чайного заварочного блока (Гор. напитки 1)",
+      "Kaffee 2: Fehler des Kaffeedosierers (Kaffee 1)",
+      "Café 2\u00a0: erreur du doseur de café (Café 1)"}},  // 188
+    {{"EEA_02"}, {"Ошибка открытия чайного заварочного блока (Кофе 1)",
       "Tea brewer opening error (Hot 1)",
-      "Fehler beim Öffnen der Teebrühgruppe (Heißgetränke 1)",
-      "Erreur d'ouverture du groupe d'infusion du thé (Boissons chaudes 1)"}},  // 189
-    {{"EEA_03"}, {"Ошибка закрытия чайного заварочного блока (Гор. напитки 1)",
+      "Fehler beim Öffnen der Teebrühgruppe (Kaffee 1)",
+      "Erreur d'ouverture du groupe d'infusion du thé (Café 1)"}},  // 189
+    {{"EEA_03"}, {"Ошибка закрытия чайного заварочного блока (Кофе 1)",
       "Tea brewer closing error (Hot 1)",
-      "Fehler beim Schließen der Teebrühgruppe (Heißgetränke 1)",
-      "Erreur de fermeture du groupe d'infusion du thé (Boissons chaudes 1)"}},  // 190
-    {{"EF_02"}, {"Гор. напитки 1: ошибка водяной линии чая",
+      "Fehler beim Schließen der Teebrühgruppe (Kaffee 1)",
+      "Erreur de fermeture du groupe d'infusion du thé (Café 1)"}},  // 190
+    {{"EF_02"}, {"Кофе 1: ошибка водяной линии чая",
       "Hot 1 tea water pipe error",
-      "Heißgetränke 1: Fehler der Tee-Wasserleitung",
-      "Boissons chaudes 1\u00a0: erreur du circuit d'eau du thé"}},  // 191
+      "Kaffee 1: Fehler der Tee-Wasserleitung",
+      "Café 1\u00a0: erreur du circuit d'eau du thé"}},  // 191
     {{"ED_101"}, {"Кофе 2: нет связи",
       "Coffee 2 no link",
       "Kaffee 2: keine Verbindung",
@@ -796,7 +796,7 @@ const AuditEvent audit_events[kEventCount] = {
       "Kaffee 2: keine Becher",
       "Café 2\u00a0: plus de gobelets"}},  // 195
     {{"EBM_1"}, {"Кофе 2: неисправность диспенсера стаканчиков",
-      "Coffee 2 cups dispencer failure",
+      "Coffee 2 cups dispenser failure",
       "Kaffee 2: Becherspender defekt",
       "Café 2\u00a0: défaut du distributeur de gobelets"}},  // 196
     {{"EBI_1"}, {"Кофе 2: неисправность рычага стаканчиков",
@@ -804,7 +804,7 @@ const AuditEvent audit_events[kEventCount] = {
       "Kaffee 2: Becherarm defekt",
       "Café 2\u00a0: défaut du bras à gobelets"}},  // 197
     {{"ED_103"}, {"Кофе 2: неисправность диспенсера мешалок",
-      "Coffee 2 stirrers dispencer failure",
+      "Coffee 2 stirrers dispenser failure",
       "Kaffee 2: Rührstäbchenspender defekt",
       "Café 2\u00a0: défaut du distributeur de bâtonnets"}},  // 198
     {{"EFM_1"}, {"Кофе 2: неисправность селектора",
@@ -899,54 +899,54 @@ const AuditEvent audit_events[kEventCount] = {
       "Coffee 2 no coffee waste basket",
       "Kaffee 2: kein Kaffeesatzbehälter",
       "Café 2\u00a0: bac à marc absent"}},  // 221
-    {{"ED_119"}, {"Ошибка нагрева парового бойлера (Гор. напитки 2)",
+    {{"ED_119"}, {"Ошибка нагрева парового бойлера (Кофе 2)",
       "Steam boiler heating error (Hot 2)",
-      "Heizfehler des Dampfboilers (Heißgetränke 2)",
-      "Erreur de chauffe de la chaudière vapeur (Boissons chaudes 2)"}},  // 222
-    {{"ED_120"}, {"Ошибка заполнения парового бойлера (Гор. напитки 2)",
+      "Heizfehler des Dampfboilers (Kaffee 2)",
+      "Erreur de chauffe de la chaudière vapeur (Café 2)"}},  // 222
+    {{"ED_120"}, {"Ошибка заполнения парового бойлера (Кофе 2)",
       "Steam boiler filling error (Hot 2)",
-      "Füllfehler des Dampfboilers (Heißgetränke 2)",
-      "Erreur de remplissage de la chaudière vapeur (Boissons chaudes 2)"}},  // 223
-    {{"ED_121"}, {"Ошибка платы варио-заварочного блока (Гор. напитки 2)",
+      "Füllfehler des Dampfboilers (Kaffee 2)",
+      "Erreur de remplissage de la chaudière vapeur (Café 2)"}},  // 223
+    {{"ED_121"}, {"Ошибка платы варио-заварочного блока (Кофе 2)",
       "Variobrewer board error (Hot 2)",
-      "Fehler der Variobrüher-Platine (Heißgetränke 2)",
-      "Erreur de la carte du groupe Variobrewer (Boissons chaudes 2)"}},  // 224
-    {{"ED_122"}, {"Варио-заварочный блок заблокирован (Гор. напитки 2)",
+      "Fehler der Variobrüher-Platine (Kaffee 2)",
+      "Erreur de la carte du groupe Variobrewer (Café 2)"}},  // 224
+    {{"ED_122"}, {"Варио-заварочный блок заблокирован (Кофе 2)",
       "Variobrewer blocked (Hot 2)",
-      "Variobrüher blockiert (Heißgetränke 2)",
-      "Groupe Variobrewer bloqué (Boissons chaudes 2)"}},  // 225
-    {{"ED_123"}, {"Предупреждение о чистке системы свежего молока (Гор. напитки 2)",
+      "Variobrüher blockiert (Kaffee 2)",
+      "Groupe Variobrewer bloqué (Café 2)"}},  // 225
+    {{"ED_123"}, {"Предупреждение о чистке системы свежего молока (Кофе 2)",
       "Fresh milk clean warning (Hot 2)",
-      "Reinigungshinweis Frischmilch (Heißgetränke 2)",
-      "Avertissement de nettoyage du lait frais (Boissons chaudes 2)"}},  // 226
-    {{"ED_124"}, {"Ошибка чистки системы свежего молока (Гор. напитки 2)",
+      "Reinigungshinweis Frischmilch (Kaffee 2)",
+      "Avertissement de nettoyage du lait frais (Café 2)"}},  // 226
+    {{"ED_124"}, {"Ошибка чистки системы свежего молока (Кофе 2)",
       "Fresh milk clean error (Hot 2)",
-      "Reinigungsfehler Frischmilch (Heißgetränke 2)",
-      "Erreur de nettoyage du lait frais (Boissons chaudes 2)"}},  // 227
-    {{"ED_125"}, {"Расходомер свежего молока (Гор. напитки 2)",
+      "Reinigungsfehler Frischmilch (Kaffee 2)",
+      "Erreur de nettoyage du lait frais (Café 2)"}},  // 227
+    {{"ED_125"}, {"Расходомер свежего молока (Кофе 2)",
       "Fresh milk flowmeter (Hot 2)",
-      "Durchflussmesser Frischmilch (Heißgetränke 2)",
-      "Débitmètre du lait frais (Boissons chaudes 2)"}},  // 228
-    {{"EDT2_1"}, {"Кофе 2: нет кофейных зёрен (Гор. напитки 2)",
+      "Durchflussmesser Frischmilch (Kaffee 2)",
+      "Débitmètre du lait frais (Café 2)"}},  // 228
+    {{"EDT2_1"}, {"Кофе 2: нет кофейных зёрен (Кофе 2)",
       "Coffee 2 no coffee beans (Hot 2)",
-      "Kaffee 2: keine Kaffeebohnen (Heißgetränke 2)",
-      "Café 2\u00a0: plus de grains de café (Boissons chaudes 2)"}},  // 229
-    {{"EDU2_1"}, {"Кофе 2: ошибка дозатора кофе (Гор. напитки 2)",
+      "Kaffee 2: keine Kaffeebohnen (Kaffee 2)",
+      "Café 2\u00a0: plus de grains de café (Café 2)"}},  // 229
+    {{"EDU2_1"}, {"Кофе 2: ошибка дозатора кофе (Кофе 2)",
       "Coffee 2 coffee doser error (Hot 2)",
-      "Kaffee 2: Fehler des Kaffeedosierers (Heißgetränke 2)",
-      "Café 2\u00a0: erreur du doseur de café (Boissons chaudes 2)"}},  // 230
-    {{"EEA_12"}, {"Ошибка открытия чайного заварочного блока (Гор. напитки 2)",
+      "Kaffee 2: Fehler des Kaffeedosierers (Kaffee 2)",
+      "Café 2\u00a0: erreur du doseur de café (Café 2)"}},  // 230
+    {{"EEA_12"}, {"Ошибка открытия чайного заварочного блока (Кофе 2)",
       "Tea brewer opening error (Hot 2)",
-      "Fehler beim Öffnen der Teebrühgruppe (Heißgetränke 2)",
-      "Erreur d'ouverture du groupe d'infusion du thé (Boissons chaudes 2)"}},  // 231
-    {{"EEA_13"}, {"Ошибка закрытия чайного заварочного блока (Гор. напитки 2)",
+      "Fehler beim Öffnen der Teebrühgruppe (Kaffee 2)",
+      "Erreur d'ouverture du groupe d'infusion du thé (Café 2)"}},  // 231
+    {{"EEA_13"}, {"Ошибка закрытия чайного заварочного блока (Кофе 2)",
       "Tea brewer closing error (Hot 2)",
-      "Fehler beim Schließen der Teebrühgruppe (Heißgetränke 2)",
-      "Erreur de fermeture du groupe d'infusion du thé (Boissons chaudes 2)"}},  // 232
-    {{"EF_12"}, {"Гор. напитки 2: ошибка водяной линии чая",
+      "Fehler beim Schließen der Teebrühgruppe (Kaffee 2)",
+      "Erreur de fermeture du groupe d'infusion du thé (Café 2)"}},  // 232
+    {{"EF_12"}, {"Кофе 2: ошибка водяной линии чая",
       "Hot 2 tea water pipe error",
-      "Heißgetränke 2: Fehler der Tee-Wasserleitung",
-      "Boissons chaudes 2\u00a0: erreur du circuit d'eau du thé"}},  // 233
+      "Kaffee 2: Fehler der Tee-Wasserleitung",
+      "Café 2\u00a0: erreur du circuit d'eau du thé"}},  // 233
     {{"EC_11"}, {"Не задан код доступа принтера",
       "Printer access code not specified",
       "Zugangscode des Druckers nicht angegeben",

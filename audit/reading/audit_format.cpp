@@ -70,7 +70,10 @@ std::string format_audit_date(bool has_date, uint32_t date, bool has_time, uint3
   } else {
     return std::string(message_text(msg::audit_no_data, language_index));
   }
-  if (has_time) text += printf_string(", %u:%02u.%02u", time / 10000, time / 100 % 100, time % 100);
+  if (has_time) {
+    const MessageArg parts[] = {MessageArg(time / 10000), MessageArg(time / 100 % 100), MessageArg(time % 100)};
+    text += format_message(msg::audit_time, language_index, parts);
+  }
   return text;
 }
 

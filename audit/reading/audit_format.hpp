@@ -32,7 +32,7 @@ inline constexpr Message audit_full{"полна", "full", "voll", "plein"};
 inline constexpr Message audit_comma_full{", полна", ", full", ", voll", ", plein"};
 inline constexpr Message audit_route_cashbox{"касса", "cashbox", "Kasse", "caisse"};
 inline constexpr Message audit_route_tube{"туба", "tube", "Röhre", "tube"};
-inline constexpr Message audit_route_stacker{"стекер", "stacker", "Stapler", "empileur"};
+inline constexpr Message audit_route_stacker{"стекер", "stacker", "Stacker", "empileur"};
 inline constexpr Message audit_route_recycler{"ресайклер", "recycler", "Recycler", "recycleur"};
 inline constexpr Message audit_yes{"ДА", "YES", "JA", "OUI"};
 inline constexpr Message audit_no{"НЕТ", "NO", "NEIN", "NON"};
@@ -44,11 +44,13 @@ inline constexpr Message audit_config_not_modified{"Конфигурация н�
 inline constexpr Message audit_unknown_event{"Ошибка %u", "Error %u", "Fehler %u", "Erreur %u"};
 
 inline constexpr Message audit_month[12] = {
-    {"янв", "Jan", "Jan", "jan"}, {"фев", "Feb", "Feb", "fév"}, {"мар", "Mar", "Mär", "mar"},
-    {"апр", "Apr", "Apr", "avr"}, {"май", "May", "Mai", "mai"}, {"июн", "Jun", "Jun", "jun"},
-    {"июл", "Jul", "Jul", "jul"}, {"авг", "Aug", "Aug", "aoû"}, {"сен", "Sep", "Sep", "sep"},
-    {"окт", "Oct", "Okt", "oct"}, {"ноя", "Nov", "Nov", "nov"}, {"дек", "Dec", "Dez", "déc"},
+    {"янв", "Jan", "Jan", "janv."}, {"фев", "Feb", "Feb", "févr."}, {"мар", "Mar", "Mär", "mars"},
+    {"апр", "Apr", "Apr", "avr."},  {"май", "May", "Mai", "mai"},    {"июн", "Jun", "Jun", "juin"},
+    {"июл", "Jul", "Jul", "juil."}, {"авг", "Aug", "Aug", "août"},   {"сен", "Sep", "Sep", "sept."},
+    {"окт", "Oct", "Okt", "oct."},  {"ноя", "Nov", "Nov", "nov."},   {"дек", "Dec", "Dez", "déc."},
 };
+// The time of an audit date: English keeps the system's "14:07.00".
+inline constexpr Message audit_time{", %u:%02u:%02u", ", %u:%02u.%02u", ", %u:%02u:%02u", ", %u:%02u:%02u"};
 
 inline constexpr const Message* audit_format_messages[] = {
     &audit_no_data,      &audit_disabled,        &audit_bad_section_count, &audit_incorrect_date,
@@ -60,6 +62,7 @@ inline constexpr const Message* audit_format_messages[] = {
     &audit_month[0],     &audit_month[1],        &audit_month[2],          &audit_month[3],
     &audit_month[4],     &audit_month[5],        &audit_month[6],          &audit_month[7],
     &audit_month[8],     &audit_month[9],        &audit_month[10],         &audit_month[11],
+    &audit_time,
 };
 }  // namespace msg
 

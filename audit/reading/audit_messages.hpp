@@ -113,8 +113,8 @@ inline constexpr Message e_id106{
 inline constexpr Message e_id401{
     "Неверное значение ID401 (положение десятичной точки). Продолжить загрузку файла?",
     "Decimal point error (ID401). Do you want to continue file loading?",
-    "Ungültiger Wert ID401 (Dezimalstelle). Mit dem Laden der Datei fortfahren?",
-    "Valeur ID401 incorrecte (position de la virgule). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert ID401 (Nachkommastellen). Mit dem Laden der Datei fortfahren?",
+    "Valeur ID401 incorrecte (nombre de décimales). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_id402{
     "Неверное значение ID402 (код валюты). Продолжить загрузку файла?",
     "Currency code error (ID402). Do you want to continue file loading?",
@@ -131,15 +131,15 @@ inline constexpr Message e_va102{
     "Ungültiger Wert VA102 (Anzahl der Verkäufe, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur VA102 incorrecte (nombre de ventes, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va103{
-    "Неверное значение VA103 (сумма продаж, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA103 (сумма продаж, со сброса). Продолжить загрузку файла?",
     "Resettable vends value error (VA103). Do you want to continue file loading?",
-    "Ungültiger Wert VA103 (Wert der Verkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA103 incorrecte (montant des ventes, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA103 (Wert der Verkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA103 incorrecte (montant des ventes, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va104{
-    "Неверное значение VA104 (число продаж, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA104 (число продаж, со сброса). Продолжить загрузку файла?",
     "Resettable vends count error (VA104). Do you want to continue file loading?",
-    "Ungültiger Wert VA104 (Anzahl der Verkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA104 incorrecte (nombre de ventes, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA104 (Anzahl der Verkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA104 incorrecte (nombre de ventes, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va105{
     "Неверное значение VA105 (сумма скидок, всего). Продолжить загрузку файла?",
     "Total discounts value error (VA105). Do you want to continue file loading?",
@@ -151,15 +151,15 @@ inline constexpr Message e_va106{
     "Ungültiger Wert VA106 (Anzahl der Rabatte, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur VA106 incorrecte (nombre de remises, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va107{
-    "Неверное значение VA107 (сумма скидок, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA107 (сумма скидок, со сброса). Продолжить загрузку файла?",
     "Resettable discounts value error (VA107). Do you want to continue file loading?",
-    "Ungültiger Wert VA107 (Wert der Rabatte, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA107 incorrecte (montant des remises, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA107 (Wert der Rabatte, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA107 incorrecte (montant des remises, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va108{
-    "Неверное значение VA108 (число скидок, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA108 (число скидок, со сброса). Продолжить загрузку файла?",
     "Resettable discounts count error (VA108). Do you want to continue file loading?",
-    "Ungültiger Wert VA108 (Anzahl der Rabatte, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA108 incorrecte (nombre de remises, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA108 (Anzahl der Rabatte, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA108 incorrecte (nombre de remises, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va109{
     "Неверное значение VA109 (сумма наценок, всего). Продолжить загрузку файла?",
     "Total surcharges value error (VA109). Do you want to continue file loading?",
@@ -171,15 +171,15 @@ inline constexpr Message e_va110{
     "Ungültiger Wert VA110 (Anzahl der Aufschläge, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur VA110 incorrecte (nombre de majorations, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va111{
-    "Неверное значение VA111 (сумма наценок, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA111 (сумма наценок, со сброса). Продолжить загрузку файла?",
     "Resettable surcharges value error (VA111). Do you want to continue file loading?",
-    "Ungültiger Wert VA111 (Wert der Aufschläge, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA111 incorrecte (montant des majorations, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA111 (Wert der Aufschläge, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA111 incorrecte (montant des majorations, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va112{
-    "Неверное значение VA112 (число наценок, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA112 (число наценок, со сброса). Продолжить загрузку файла?",
     "Resettable surcharges count error (VA112). Do you want to continue file loading?",
-    "Ungültiger Wert VA112 (Anzahl der Aufschläge, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA112 incorrecte (nombre de majorations, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA112 (Anzahl der Aufschläge, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA112 incorrecte (nombre de majorations, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_va113{
     "Поля VA113 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "VA113 and larger are not supported. Do you want to show this warning in the future?",
@@ -196,25 +196,25 @@ inline constexpr Message e_va202{
     "Ungültiger Wert VA202 (Anzahl der Testverkäufe, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur VA202 incorrecte (nombre de ventes de test, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va203{
-    "Неверное значение VA203 (сумма тестовых продаж, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA203 (сумма тестовых продаж, со сброса). Продолжить загрузку файла?",
     "Resettable test vends value error (VA203). Do you want to continue file loading?",
-    "Ungültiger Wert VA203 (Wert der Testverkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA203 incorrecte (montant des ventes de test, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA203 (Wert der Testverkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA203 incorrecte (montant des ventes de test, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va204{
-    "Неверное значение VA204 (число тестовых продаж, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA204 (число тестовых продаж, со сброса). Продолжить загрузку файла?",
     "Resettable test vends count error (VA204). Do you want to continue file loading?",
-    "Ungültiger Wert VA204 (Anzahl der Testverkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA204 incorrecte (nombre de ventes de test, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA204 (Anzahl der Testverkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA204 incorrecte (nombre de ventes de test, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va205{
     "Неверное значение VA205 (сумма монет в кассу, всего). Продолжить загрузку файла?",
     "Total cashbox coins value error (VA205). Do you want to continue file loading?",
     "Ungültiger Wert VA205 (Wert der Münzen in die Kasse, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur VA205 incorrecte (montant des pièces vers la caisse, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va206{
-    "Неверное значение VA206 (сумма монет в кассу, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA206 (сумма монет в кассу, со сброса). Продолжить загрузку файла?",
     "Resettable cashbox coins value error (VA206). Do you want to continue file loading?",
-    "Ungültiger Wert VA206 (Wert der Münzen in die Kasse, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA206 incorrecte (montant des pièces vers la caisse, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA206 (Wert der Münzen in die Kasse, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA206 incorrecte (montant des pièces vers la caisse, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_va207{
     "Поля VA207 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "VA207 and larger are not supported. Do you want to show this warning in the future?",
@@ -231,15 +231,15 @@ inline constexpr Message e_va302{
     "Ungültiger Wert VA302 (Anzahl der Gratisverkäufe, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur VA302 incorrecte (nombre de ventes gratuites, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va303{
-    "Неверное значение VA303 (сумма бесплатных продаж, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA303 (сумма бесплатных продаж, со сброса). Продолжить загрузку файла?",
     "Resettable free vends value error (VA303). Do you want to continue file loading?",
-    "Ungültiger Wert VA303 (Wert der Gratisverkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA303 incorrecte (montant des ventes gratuites, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA303 (Wert der Gratisverkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA303 incorrecte (montant des ventes gratuites, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_va304{
-    "Неверное значение VA304 (число бесплатных продаж, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение VA304 (число бесплатных продаж, со сброса). Продолжить загрузку файла?",
     "Resettable free vends count error (VA304). Do you want to continue file loadingg?",
-    "Ungültiger Wert VA304 (Anzahl der Gratisverkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur VA304 incorrecte (nombre de ventes gratuites, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert VA304 (Anzahl der Gratisverkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur VA304 incorrecte (nombre de ventes gratuites, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_va305{
     "Поля VA305 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "VA305 and larger are not supported. Do you want to show this warning in the future?",
@@ -249,17 +249,17 @@ inline constexpr Message e_ca101{
     "Неверное значение CA101 (серийный номер монетоприёмника). Продолжить загрузку файла?",
     "Coin changer serial number error (CA101). Do you want to continue file loading?",
     "Ungültiger Wert CA101 (Seriennummer des Münzwechslers). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA101 incorrecte (numéro de série du rendeur de monnaie). Continuer le chargement du fichier\u00a0?"};
+    "Valeur CA101 incorrecte (numéro de série du monnayeur). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca102{
     "Неверное значение CA102 (модель монетоприёмника). Продолжить загрузку файла?",
     "Coin changer model error (CA102). Do you want to continue file loading?",
     "Ungültiger Wert CA102 (Modell des Münzwechslers). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA102 incorrecte (modèle du rendeur de monnaie). Continuer le chargement du fichier\u00a0?"};
+    "Valeur CA102 incorrecte (modèle du monnayeur). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca103{
     "Неверное значение CA103 (версия ПО монетоприёмника). Продолжить загрузку файла?",
     "Coin changer FW version error (CA103). Do you want to continue file loading?",
     "Ungültiger Wert CA103 (Firmwareversion des Münzwechslers). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA103 incorrecte (version du micrologiciel du rendeur de monnaie). Continuer le chargement du fichier\u00a0?"};
+    "Valeur CA103 incorrecte (version du micrologiciel du monnayeur). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_ca104{
     "Поля CA104 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "CA104 and larger are not supported. Do you want to show this warning in the future?",
@@ -276,40 +276,40 @@ inline constexpr Message e_ca202{
     "Ungültiger Wert CA202 (Anzahl der Barverkäufe, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA202 incorrecte (nombre de ventes en espèces, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca203{
-    "Неверное значение CA203 (сумма продаж за наличные, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA203 (сумма продаж за наличные, со сброса). Продолжить загрузку файла?",
     "Resettable cash vends value error (CA203). Do you want to continue file loading?",
-    "Ungültiger Wert CA203 (Wert der Barverkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA203 incorrecte (montant des ventes en espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA203 (Wert der Barverkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA203 incorrecte (montant des ventes en espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca204{
-    "Неверное значение CA204 (число продаж за наличные, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA204 (число продаж за наличные, со сброса). Продолжить загрузку файла?",
     "Resettable cash vends count error (CA204). Do you want to continue file loading?",
-    "Ungültiger Wert CA204 (Anzahl der Barverkäufe, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA204 incorrecte (nombre de ventes en espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA204 (Anzahl der Barverkäufe, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA204 incorrecte (nombre de ventes en espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_ca205{
     "Поля CA205 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "CA205 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab CA205 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs CA205 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_ca301{
-    "Неверное значение CA301 (сумма наличных, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA301 (сумма наличных, со сброса). Продолжить загрузку файла?",
     "Resettable cash value error (CA301). Do you want to continue file loading?",
-    "Ungültiger Wert CA301 (Wert des Bargelds, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA301 incorrecte (montant des espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA301 (Wert des Bargelds, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA301 incorrecte (montant des espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca302{
-    "Неверное значение CA302 (сумма монет в кассу, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA302 (сумма монет в кассу, со сброса). Продолжить загрузку файла?",
     "Resettable cashbox coins value error (CA302). Do you want to continue file loading?",
-    "Ungültiger Wert CA302 (Wert der Münzen in die Kasse, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA302 incorrecte (montant des pièces vers la caisse, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA302 (Wert der Münzen in die Kasse, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA302 incorrecte (montant des pièces vers la caisse, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca303{
-    "Неверное значение CA303 (сумма монет в тубы, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA303 (сумма монет в тубы, со сброса). Продолжить загрузку файла?",
     "Resettable tubes coins value error (CA303). Do you want to continue file loading?",
-    "Ungültiger Wert CA303 (Wert der Münzen in die Röhren, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA303 incorrecte (montant des pièces vers les tubes, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA303 (Wert der Münzen in die Röhren, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA303 incorrecte (montant des pièces vers les tubes, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca304{
-    "Неверное значение CA304 (сумма купюр, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA304 (сумма купюр, со сброса). Продолжить загрузку файла?",
     "Resettable bills value error (CA304). Do you want to continue file loading?",
-    "Ungültiger Wert CA304 (Wert der Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA304 incorrecte (montant des billets, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA304 (Wert der Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA304 incorrecte (montant des billets, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca305{
     "Неверное значение CA305 (сумма наличных, всего). Продолжить загрузку файла?",
     "Total cash value error (CA305). Do you want to continue file loading?",
@@ -331,20 +331,20 @@ inline constexpr Message e_ca308{
     "Ungültiger Wert CA308 (Wert der Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA308 incorrecte (montant des billets, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca309{
-    "Неверное значение CA309 (сумма купюр, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA309 (сумма купюр, со сброса). Продолжить загрузку файла?",
     "Resettable bills value error (CA309). Do you want to continue file loading?",
-    "Ungültiger Wert CA309 (Wert der Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA309 incorrecte (montant des billets, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA309 (Wert der Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA309 incorrecte (montant des billets, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca310{
     "Неверное значение CA310 (сумма купюр, всего). Продолжить загрузку файла?",
     "Total bills value error (CA310). Do you want to continue file loading?",
     "Ungültiger Wert CA310 (Wert der Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA310 incorrecte (montant des billets, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca311{
-    "Неверное значение CA311 (сумма купюр в ресайклер, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA311 (сумма купюр в ресайклер, со сброса). Продолжить загрузку файла?",
     "Resettable recycler bills value error (CA311). Do you want to continue file loading?",
-    "Ungültiger Wert CA311 (Wert der Banknoten in den Recycler, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA311 incorrecte (montant des billets vers le recycleur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA311 (Wert der Banknoten in den Recycler, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA311 incorrecte (montant des billets vers le recycleur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca312{
     "Неверное значение CA312 (сумма купюр в ресайклер, всего). Продолжить загрузку файла?",
     "Total recycler bills value error (CA312). Do you want to continue file loading?",
@@ -356,90 +356,90 @@ inline constexpr Message ns_ca313{
     "Die Felder ab CA313 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs CA313 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_ca401{
-    "Неверное значение CA401 (сумма выданных монет, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable dispenced coins value error (CA401). Do you want to continue file loading?",
-    "Ungültiger Wert CA401 (Wert der ausgegebenen Münzen, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA401 incorrecte (montant des pièces rendues, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA401 (сумма выданных монет, со сброса). Продолжить загрузку файла?",
+    "Resettable dispensed coins value error (CA401). Do you want to continue file loading?",
+    "Ungültiger Wert CA401 (Wert der ausgegebenen Münzen, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA401 incorrecte (montant des pièces rendues, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca402{
-    "Неверное значение CA402 (сумма монет, выданных вручную, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable manual dispenced coins value error (CA402). Do you want to continue file loading?",
-    "Ungültiger Wert CA402 (Wert der manuell ausgegebenen Münzen, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA402 incorrecte (montant des pièces distribuées manuellement, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA402 (сумма монет, выданных вручную, со сброса). Продолжить загрузку файла?",
+    "Resettable manual dispensed coins value error (CA402). Do you want to continue file loading?",
+    "Ungültiger Wert CA402 (Wert der manuell ausgegebenen Münzen, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA402 incorrecte (montant des pièces distribuées manuellement, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca403{
     "Неверное значение CA403 (сумма выданных монет, всего). Продолжить загрузку файла?",
-    "Total dispenced coins value error (CA403). Do you want to continue file loading?",
+    "Total dispensed coins value error (CA403). Do you want to continue file loading?",
     "Ungültiger Wert CA403 (Wert der ausgegebenen Münzen, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA403 incorrecte (montant des pièces rendues, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca404{
     "Неверное значение CA404 (сумма монет, выданных вручную, всего). Продолжить загрузку файла?",
-    "Total manual dispenced coins value error (CA404). Do you want to continue file loading?",
+    "Total manual dispensed coins value error (CA404). Do you want to continue file loading?",
     "Ungültiger Wert CA404 (Wert der manuell ausgegebenen Münzen, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA404 incorrecte (montant des pièces distribuées manuellement, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca405{
-    "Неверное значение CA405 (сумма выданных купюр, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable dispenced bills value error (CA405). Do you want to continue file loading?",
-    "Ungültiger Wert CA405 (Wert der ausgegebenen Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA405 incorrecte (montant des billets rendus, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA405 (сумма выданных купюр, со сброса). Продолжить загрузку файла?",
+    "Resettable dispensed bills value error (CA405). Do you want to continue file loading?",
+    "Ungültiger Wert CA405 (Wert der ausgegebenen Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA405 incorrecte (montant des billets rendus, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca406{
-    "Неверное значение CA406 (сумма купюр, выданных вручную, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable manual dispenced bills value error (CA406). Do you want to continue file loading?",
-    "Ungültiger Wert CA406 (Wert der manuell ausgegebenen Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA406 incorrecte (montant des billets distribués manuellement, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA406 (сумма купюр, выданных вручную, со сброса). Продолжить загрузку файла?",
+    "Resettable manual dispensed bills value error (CA406). Do you want to continue file loading?",
+    "Ungültiger Wert CA406 (Wert der manuell ausgegebenen Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA406 incorrecte (montant des billets distribués manuellement, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca407{
-    "Неверное значение CA407 (сумма купюр, переложенных в стекер, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA407 (сумма купюр, переложенных в стекер, со сброса). Продолжить загрузку файла?",
     "Resettable transferred to stacker bills value error (CA407). Do you want to continue file loading?",
-    "Ungültiger Wert CA407 (Wert der in den Stapler übertragenen Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA407 incorrecte (montant des billets transférés vers l'empileur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA407 (Wert der in den Stacker übertragenen Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA407 incorrecte (montant des billets transférés vers l'empileur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca408{
     "Неверное значение CA408 (сумма выданных купюр, всего). Продолжить загрузку файла?",
-    "Total dispenced bills value error (CA408). Do you want to continue file loading?",
+    "Total dispensed bills value error (CA408). Do you want to continue file loading?",
     "Ungültiger Wert CA408 (Wert der ausgegebenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA408 incorrecte (montant des billets rendus, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca409{
     "Неверное значение CA409 (сумма купюр, выданных вручную, всего). Продолжить загрузку файла?",
-    "Total manual dispenced bills value error (CA409). Do you want to continue file loading?",
+    "Total manual dispensed bills value error (CA409). Do you want to continue file loading?",
     "Ungültiger Wert CA409 (Wert der manuell ausgegebenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA409 incorrecte (montant des billets distribués manuellement, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca410{
     "Неверное значение CA410 (сумма купюр, переложенных в стекер, всего). Продолжить загрузку файла?",
     "Total transferred to stacker bills value error (CA410). Do you want to continue file loading?",
-    "Ungültiger Wert CA410 (Wert der in den Stapler übertragenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
+    "Ungültiger Wert CA410 (Wert der in den Stacker übertragenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA410 incorrecte (montant des billets transférés vers l'empileur, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca701{
-    "Неверное значение CA701 (сумма скидок при оплате наличными, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA701 (сумма скидок при оплате наличными, со сброса). Продолжить загрузку файла?",
     "Resettable cash discounts value error (CA701). Do you want to continue file loading?",
-    "Ungültiger Wert CA701 (Wert der Barzahlungsrabatte, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA701 incorrecte (montant des remises en espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA701 (Wert der Barzahlungsrabatte, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA701 incorrecte (montant des remises en espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca702{
     "Неверное значение CA702 (сумма скидок при оплате наличными, всего). Продолжить загрузку файла?",
     "Total cash discounts value error (CA702). Do you want to continue file loading?",
     "Ungültiger Wert CA702 (Wert der Barzahlungsrabatte, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA702 incorrecte (montant des remises en espèces, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca703{
-    "Неверное значение CA703 (число скидок при оплате наличными, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA703 (число скидок при оплате наличными, со сброса). Продолжить загрузку файла?",
     "Resettable cash discounts count error (CA703).Do you want to continue file loading?",
-    "Ungültiger Wert CA703 (Anzahl der Barzahlungsrabatte, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA703 incorrecte (nombre de remises en espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA703 (Anzahl der Barzahlungsrabatte, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA703 incorrecte (nombre de remises en espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca704{
     "Неверное значение CA704 (число скидок при оплате наличными, всего). Продолжить загрузку файла?",
     "Total cash discounts count error (CA704). Do you want to continue file loading?",
     "Ungültiger Wert CA704 (Anzahl der Barzahlungsrabatte, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA704 incorrecte (nombre de remises en espèces, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca705{
-    "Неверное значение CA705 (сумма наценок при оплате наличными, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA705 (сумма наценок при оплате наличными, со сброса). Продолжить загрузку файла?",
     "Resettable cash surcharges value error (CA705). Do you want to continue file loading?",
-    "Ungültiger Wert CA705 (Wert der Barzahlungsaufschläge, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA705 incorrecte (montant des majorations en espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA705 (Wert der Barzahlungsaufschläge, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA705 incorrecte (montant des majorations en espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca706{
     "Неверное значение CA706 (сумма наценок при оплате наличными, всего). Продолжить загрузку файла?",
     "Total cash surcharges value error (CA706). Do you want to continue file loading?",
     "Ungültiger Wert CA706 (Wert der Barzahlungsaufschläge, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA706 incorrecte (montant des majorations en espèces, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca707{
-    "Неверное значение CA707 (число наценок при оплате наличными, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA707 (число наценок при оплате наличными, со сброса). Продолжить загрузку файла?",
     "Resettable cash surcharges count error (CA707). Do you want to continue file loading?",
-    "Ungültiger Wert CA707 (Anzahl der Barzahlungsaufschläge, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA707 incorrecte (nombre de majorations en espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA707 (Anzahl der Barzahlungsaufschläge, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA707 incorrecte (nombre de majorations en espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca708{
     "Неверное значение CA708 (число наценок при оплате наличными, всего). Продолжить загрузку файла?",
     "Total cash surcharges count error (CA708). Do you want to continue file loading?",
@@ -451,10 +451,10 @@ inline constexpr Message ns_ca709{
     "Die Felder ab CA709 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs CA709 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_ca801{
-    "Неверное значение CA801 (сумма переплаты наличными, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA801 (сумма переплаты наличными, со сброса). Продолжить загрузку файла?",
     "Resettable cash overpay value error (CA801). Do you want to continue file loading?",
-    "Ungültiger Wert CA801 (Wert der Barüberzahlung, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA801 incorrecte (montant du trop-perçu en espèces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA801 (Wert der Barüberzahlung, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA801 incorrecte (montant du trop-perçu en espèces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca802{
     "Неверное значение CA802 (сумма переплаты наличными, всего). Продолжить загрузку файла?",
     "Total cash overpay value error (CA802). Do you want to continue file loading?",
@@ -466,20 +466,20 @@ inline constexpr Message ns_ca803{
     "Die Felder ab CA803 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs CA803 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_ca1001{
-    "Неверное значение CA1001 (сумма загрузки монетоприёмника, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1001 (сумма загрузки монетоприёмника, со сброса). Продолжить загрузку файла?",
     "Resettable changer filling value error (CA1001). Do you want to continue file loading?",
-    "Ungültiger Wert CA1001 (Wert der Befüllung des Münzwechslers, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1001 incorrecte (montant du remplissage du rendeur de monnaie, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1001 (Wert der Befüllung des Münzwechslers, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1001 incorrecte (montant du remplissage du monnayeur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1002{
     "Неверное значение CA1002 (сумма загрузки монетоприёмника, всего). Продолжить загрузку файла?",
     "Total changer filling value error (CA1002). Do you want to continue file loading?",
     "Ungültiger Wert CA1002 (Wert der Befüllung des Münzwechslers, gesamt). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1002 incorrecte (montant du remplissage du rendeur de monnaie, total). Continuer le chargement du fichier\u00a0?"};
+    "Valeur CA1002 incorrecte (montant du remplissage du monnayeur, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1003{
-    "Неверное значение CA1003 (сумма загрузки купюроприёмника, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1003 (сумма загрузки купюроприёмника, со сброса). Продолжить загрузку файла?",
     "Resettable bill validator filling value error (CA1003). Do you want to continue file loading?",
-    "Ungültiger Wert CA1003 (Wert der Befüllung des Banknotenprüfers, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1003 incorrecte (montant du remplissage du lecteur de billets, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1003 (Wert der Befüllung des Banknotenprüfers, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1003 incorrecte (montant du remplissage du lecteur de billets, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1004{
     "Неверное значение CA1004 (сумма загрузки купюроприёмника, всего). Продолжить загрузку файла?",
     "Total bill validator filling value error (CA1004). Do you want to continue file loading?",
@@ -501,20 +501,20 @@ inline constexpr Message too_many_ca1101{
     "Das Programm unterstützt höchstens 16 verschiedene Münzwerte (CA1101). Mit dem Laden der Datei fortfahren?",
     "Le programme ne prend pas en charge plus de 16 valeurs de pièces différentes (CA1101). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1102{
-    "Неверное значение CA1102 (число монет, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1102 (число монет, со сброса). Продолжить загрузку файла?",
     "Resettable coins count error (CA1102). Do you want to continue file loading?",
-    "Ungültiger Wert CA1102 (Anzahl der Münzen, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1102 incorrecte (nombre de pièces, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1102 (Anzahl der Münzen, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1102 incorrecte (nombre de pièces, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1103{
-    "Неверное значение CA1103 (число монет в кассу, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1103 (число монет в кассу, со сброса). Продолжить загрузку файла?",
     "Resettable cashbox coins count error (CA1103). Do you want to continue file loading?",
-    "Ungültiger Wert CA1103 (Anzahl der Münzen in die Kasse, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1103 incorrecte (nombre de pièces vers la caisse, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1103 (Anzahl der Münzen in die Kasse, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1103 incorrecte (nombre de pièces vers la caisse, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1104{
-    "Неверное значение CA1104 (число монет в тубы, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1104 (число монет в тубы, со сброса). Продолжить загрузку файла?",
     "Resettable tube coins count error (CA1104). Do you want to continue file loading?",
-    "Ungültiger Wert CA1104 (Anzahl der Münzen in die Röhren, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1104 incorrecte (nombre de pièces vers les tubes, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1104 (Anzahl der Münzen in die Röhren, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1104 incorrecte (nombre de pièces vers les tubes, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1105{
     "Неверное значение CA1105 (число монет, всего). Продолжить загрузку файла?",
     "Total coins count error (CA1105). Do you want to continue file loading?",
@@ -546,23 +546,23 @@ inline constexpr Message too_many_ca1201{
     "Das Programm unterstützt höchstens 16 verschiedene Münzwerte (CA1201). Mit dem Laden der Datei fortfahren?",
     "Le programme ne prend pas en charge plus de 16 valeurs de pièces différentes (CA1201). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1202{
-    "Неверное значение CA1202 (число выданных монет, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable dispenced coins count error (CA1202). Do you want to continue file loading?",
-    "Ungültiger Wert CA1202 (Anzahl der ausgegebenen Münzen, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1202 incorrecte (nombre de pièces rendues, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA1202 (число выданных монет, со сброса). Продолжить загрузку файла?",
+    "Resettable dispensed coins count error (CA1202). Do you want to continue file loading?",
+    "Ungültiger Wert CA1202 (Anzahl der ausgegebenen Münzen, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1202 incorrecte (nombre de pièces rendues, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1203{
-    "Неверное значение CA1203 (число монет, выданных вручную, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable manual dispenced coins count error (CA1203). Do you want to continue file loading?",
-    "Ungültiger Wert CA1203 (Anzahl der manuell ausgegebenen Münzen, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1203 incorrecte (nombre de pièces distribuées manuellement, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA1203 (число монет, выданных вручную, со сброса). Продолжить загрузку файла?",
+    "Resettable manual dispensed coins count error (CA1203). Do you want to continue file loading?",
+    "Ungültiger Wert CA1203 (Anzahl der manuell ausgegebenen Münzen, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1203 incorrecte (nombre de pièces distribuées manuellement, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1204{
     "Неверное значение CA1204 (число выданных монет, всего). Продолжить загрузку файла?",
-    "Total dispenced coins count error (CA1204). Do you want to continue file loading?",
+    "Total dispensed coins count error (CA1204). Do you want to continue file loading?",
     "Ungültiger Wert CA1204 (Anzahl der ausgegebenen Münzen, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA1204 incorrecte (nombre de pièces rendues, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1205{
     "Неверное значение CA1205 (число монет, выданных вручную, всего). Продолжить загрузку файла?",
-    "Total manual dispenced coins count error (CA1205). Do you want to continue file loading?",
+    "Total manual dispensed coins count error (CA1205). Do you want to continue file loading?",
     "Ungültiger Wert CA1205 (Anzahl der manuell ausgegebenen Münzen, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA1205 incorrecte (nombre de pièces distribuées manuellement, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1301{
@@ -576,10 +576,10 @@ inline constexpr Message too_many_ca1301{
     "Das Programm unterstützt höchstens 16 verschiedene Münzwerte (CA1301). Mit dem Laden der Datei fortfahren?",
     "Le programme ne prend pas en charge plus de 16 valeurs de pièces différentes (CA1301). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1302{
-    "Неверное значение CA1302 (число загруженных монет, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1302 (число загруженных монет, со сброса). Продолжить загрузку файла?",
     "Resettable filled coins count error (CA1302). Do you want to continue file loading?",
-    "Ungültiger Wert CA1302 (Anzahl der befüllten Münzen, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1302 incorrecte (nombre de pièces chargées, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1302 (Anzahl der befüllten Münzen, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1302 incorrecte (nombre de pièces chargées, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1303{
     "Неверное значение CA1303 (число загруженных монет, всего). Продолжить загрузку файла?",
     "Total filled coins count error (CA1303). Do you want to continue file loading?",
@@ -601,15 +601,15 @@ inline constexpr Message too_many_ca1401{
     "Das Programm unterstützt höchstens 16 verschiedene Banknotenwerte (CA1401). Mit dem Laden der Datei fortfahren?",
     "Le programme ne prend pas en charge plus de 16 valeurs de billets différentes (CA1401). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1402{
-    "Неверное значение CA1402 (число купюр, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1402 (число купюр, со сброса). Продолжить загрузку файла?",
     "Resettable bills count error (CA1402). Do you want to continue file loading?",
-    "Ungültiger Wert CA1402 (Anzahl der Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1402 incorrecte (nombre de billets, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1402 (Anzahl der Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1402 incorrecte (nombre de billets, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1403{
-    "Неверное значение CA1403 (число купюр в стекер, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1403 (число купюр в стекер, со сброса). Продолжить загрузку файла?",
     "Resettable stacker bills count error (CA1403). Do you want to continue file loading?",
-    "Ungültiger Wert CA1403 (Anzahl der Banknoten in den Stapler, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1403 incorrecte (nombre de billets vers l'empileur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1403 (Anzahl der Banknoten in den Stacker, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1403 incorrecte (nombre de billets vers l'empileur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1404{
     "Неверное значение CA1404 (число купюр, всего). Продолжить загрузку файла?",
     "Total bills count error (CA1404). Do you want to continue file loading?",
@@ -618,7 +618,7 @@ inline constexpr Message e_ca1404{
 inline constexpr Message e_ca1405{
     "Неверное значение CA1405 (число купюр в стекер, всего). Продолжить загрузку файла?",
     "Total stacker bills count error (CA1405). Do you want to continue file loading?",
-    "Ungültiger Wert CA1405 (Anzahl der Banknoten in den Stapler, gesamt). Mit dem Laden der Datei fortfahren?",
+    "Ungültiger Wert CA1405 (Anzahl der Banknoten in den Stacker, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA1405 incorrecte (nombre de billets vers l'empileur, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_ca1406{
     "Поля CA1406 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
@@ -646,10 +646,10 @@ inline constexpr Message ns_ca1511{
     "Die Felder ab CA1511 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs CA1511 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_ca1601{
-    "Неверное значение CA1601 (сумма кредита с сервера, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1601 (сумма кредита с сервера, со сброса). Продолжить загрузку файла?",
     "Resettable server value error (CA1601). Do you want to continue file loading?",
-    "Ungültiger Wert CA1601 (Wert des Serverguthabens, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1601 incorrecte (montant du crédit serveur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1601 (Wert des Serverguthabens, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1601 incorrecte (montant du crédit serveur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1602{
     "Неверное значение CA1602 (сумма кредита с сервера, всего). Продолжить загрузку файла?",
     "Total server value error (CA1602). Do you want to continue file loading?",
@@ -682,7 +682,7 @@ inline constexpr Message e_ca1704{
     "Valeur CA1704 incorrecte (nombre de pièces chargées dans le tube). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1705{
     "Неверное значение CA1705 (число монет, выданных из тубы вручную). Продолжить загрузку файла?",
-    "Tube manual dispenced coins count error (CA1705). Do you want to continue file loading?",
+    "Tube manual dispensed coins count error (CA1705). Do you want to continue file loading?",
     "Ungültiger Wert CA1705 (Anzahl der manuell aus der Röhre ausgegebenen Münzen). Mit dem Laden der Datei fortfahren?",
     "Valeur CA1705 incorrecte (nombre de pièces distribuées manuellement du tube). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1706{
@@ -734,20 +734,20 @@ inline constexpr Message too_many_ca1901{
     "Das Programm unterstützt höchstens 16 verschiedene Banknotenwerte (CA1901). Mit dem Laden der Datei fortfahren?",
     "Le programme ne prend pas en charge plus de 16 valeurs de billets différentes (CA1901). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1902{
-    "Неверное значение CA1902 (число купюр, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1902 (число купюр, со сброса). Продолжить загрузку файла?",
     "Resettable bills count error (CA1902). Do you want to continue file loading?",
-    "Ungültiger Wert CA1902 (Anzahl der Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1902 incorrecte (nombre de billets, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1902 (Anzahl der Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1902 incorrecte (nombre de billets, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1903{
-    "Неверное значение CA1903 (число купюр в стекер, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1903 (число купюр в стекер, со сброса). Продолжить загрузку файла?",
     "Resettable stacked bills count error (CA1903). Do you want to continue file loading?",
-    "Ungültiger Wert CA1903 (Anzahl der Banknoten in den Stapler, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1903 incorrecte (nombre de billets vers l'empileur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1903 (Anzahl der Banknoten in den Stacker, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1903 incorrecte (nombre de billets vers l'empileur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1904{
-    "Неверное значение CA1904 (число купюр в ресайклер, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA1904 (число купюр в ресайклер, со сброса). Продолжить загрузку файла?",
     "Resettable recycler bills count error (CA1904). Do you want to continue file loading?",
-    "Ungültiger Wert CA1904 (Anzahl der Banknoten in den Recycler, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA1904 incorrecte (nombre de billets vers le recycleur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA1904 (Anzahl der Banknoten in den Recycler, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA1904 incorrecte (nombre de billets vers le recycleur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1905{
     "Неверное значение CA1905 (число купюр, всего). Продолжить загрузку файла?",
     "Total bills count error (CA1905). Do you want to continue file loading?",
@@ -756,7 +756,7 @@ inline constexpr Message e_ca1905{
 inline constexpr Message e_ca1906{
     "Неверное значение CA1906 (число купюр в стекер, всего). Продолжить загрузку файла?",
     "Total stacked bills count error (CA1906). Do you want to continue file loading?",
-    "Ungültiger Wert CA1906 (Anzahl der Banknoten in den Stapler, gesamt). Mit dem Laden der Datei fortfahren?",
+    "Ungültiger Wert CA1906 (Anzahl der Banknoten in den Stacker, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA1906 incorrecte (nombre de billets vers l'empileur, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca1907{
     "Неверное значение CA1907 (число купюр в ресайклер, всего). Продолжить загрузку файла?",
@@ -779,34 +779,34 @@ inline constexpr Message too_many_ca2001{
     "Das Programm unterstützt höchstens 16 verschiedene Banknotenwerte (CA2001). Mit dem Laden der Datei fortfahren?",
     "Le programme ne prend pas en charge plus de 16 valeurs de billets différentes (CA2001). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2002{
-    "Неверное значение CA2002 (число выданных купюр, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable dispenced bills count error (CA2002). Do you want to continue file loading?",
-    "Ungültiger Wert CA2002 (Anzahl der ausgegebenen Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA2002 incorrecte (nombre de billets rendus, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA2002 (число выданных купюр, со сброса). Продолжить загрузку файла?",
+    "Resettable dispensed bills count error (CA2002). Do you want to continue file loading?",
+    "Ungültiger Wert CA2002 (Anzahl der ausgegebenen Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA2002 incorrecte (nombre de billets rendus, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2003{
-    "Неверное значение CA2003 (число купюр, выданных вручную, с последнего сброса). Продолжить загрузку файла?",
-    "Resettable manual dispenced bills count error (CA2003). Do you want to continue file loading?",
-    "Ungültiger Wert CA2003 (Anzahl der manuell ausgegebenen Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA2003 incorrecte (nombre de billets distribués manuellement, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Неверное значение CA2003 (число купюр, выданных вручную, со сброса). Продолжить загрузку файла?",
+    "Resettable manual dispensed bills count error (CA2003). Do you want to continue file loading?",
+    "Ungültiger Wert CA2003 (Anzahl der manuell ausgegebenen Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA2003 incorrecte (nombre de billets distribués manuellement, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2004{
-    "Неверное значение CA2004 (число купюр, переложенных в стекер, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA2004 (число купюр, переложенных в стекер, со сброса). Продолжить загрузку файла?",
     "Resettable transferred to stacker bills count error (CA2004). Do you want to continue file loading?",
-    "Ungültiger Wert CA2004 (Anzahl der in den Stapler übertragenen Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA2004 incorrecte (nombre de billets transférés vers l'empileur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA2004 (Anzahl der in den Stacker übertragenen Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA2004 incorrecte (nombre de billets transférés vers l'empileur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2005{
     "Неверное значение CA2005 (число выданных купюр, всего). Продолжить загрузку файла?",
-    "Total dispenced bills count error (CA2005). Do you want to continue file loading?",
+    "Total dispensed bills count error (CA2005). Do you want to continue file loading?",
     "Ungültiger Wert CA2005 (Anzahl der ausgegebenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA2005 incorrecte (nombre de billets rendus, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2006{
     "Неверное значение CA2006 (число купюр, выданных вручную, всего). Продолжить загрузку файла?",
-    "Total manual dispenced bills count error (CA2006). Do you want to continue file loading?",
+    "Total manual dispensed bills count error (CA2006). Do you want to continue file loading?",
     "Ungültiger Wert CA2006 (Anzahl der manuell ausgegebenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA2006 incorrecte (nombre de billets distribués manuellement, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2007{
     "Неверное значение CA2007 (число купюр, переложенных в стекер, всего). Продолжить загрузку файла?",
     "Total transferred to stacker bills count error (CA2007). Do you want to continue file loading?",
-    "Ungültiger Wert CA2007 (Anzahl der in den Stapler übertragenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
+    "Ungültiger Wert CA2007 (Anzahl der in den Stacker übertragenen Banknoten, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur CA2007 incorrecte (nombre de billets transférés vers l'empileur, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_ca2008{
     "Поля CA2008 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
@@ -824,10 +824,10 @@ inline constexpr Message too_many_ca2101{
     "Das Programm unterstützt höchstens 16 verschiedene Banknotenwerte (CA2101). Mit dem Laden der Datei fortfahren?",
     "Le programme ne prend pas en charge plus de 16 valeurs de billets différentes (CA2101). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2102{
-    "Неверное значение CA2102 (число загруженных купюр, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение CA2102 (число загруженных купюр, со сброса). Продолжить загрузку файла?",
     "Resettable filled bills count error (CA2102). Do you want to continue file loading?",
-    "Ungültiger Wert CA2102 (Anzahl der befüllten Banknoten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur CA2102 incorrecte (nombre de billets chargés, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert CA2102 (Anzahl der befüllten Banknoten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur CA2102 incorrecte (nombre de billets chargés, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2103{
     "Неверное значение CA2103 (число загруженных купюр, всего). Продолжить загрузку файла?",
     "Total filled bills count error (CA2103). Do you want to continue file loading?",
@@ -886,7 +886,7 @@ inline constexpr Message ns_ca2307{
 inline constexpr Message e_ca2401{
     "Неверное значение CA2401 (признак «ресайклер / стекер»). Продолжить загрузку файла?",
     "Recycler / stacker flag error (CA2401). Do you want to continue file loading?",
-    "Ungültiger Wert CA2401 (Kennzeichen Recycler / Stapler). Mit dem Laden der Datei fortfahren?",
+    "Ungültiger Wert CA2401 (Kennzeichen Recycler / Stacker). Mit dem Laden der Datei fortfahren?",
     "Valeur CA2401 incorrecte (indicateur recycleur / empileur). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ca2402{
     "Неверное значение CA2402 (номинал купюры). Продолжить загрузку файла?",
@@ -974,15 +974,15 @@ inline constexpr Message e_da202{
     "Ungültiger Wert DA202 (Anzahl der Verkäufe des bargeldlosen Systems 1, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DA202 incorrecte (nombre de ventes du système cashless 1, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da203{
-    "Неверное значение DA203 (сумма продаж безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA203 (сумма продаж безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 vends value error (DA203).Do you want to continue file loading?",
-    "Ungültiger Wert DA203 (Wert der Verkäufe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA203 incorrecte (montant des ventes du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA203 (Wert der Verkäufe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA203 incorrecte (montant des ventes du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da204{
-    "Неверное значение DA204 (число продаж безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA204 (число продаж безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 vends count error (DA204). Do you want to continue file loading?",
-    "Ungültiger Wert DA204 (Anzahl der Verkäufe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA204 incorrecte (nombre de ventes du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA204 (Anzahl der Verkäufe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA204 incorrecte (nombre de ventes du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_da205{
     "Поля DA205 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DA205 and larger are not supported. Do you want to show this warning in the future?",
@@ -999,15 +999,15 @@ inline constexpr Message e_db202{
     "Ungültiger Wert DB202 (Anzahl der Verkäufe des bargeldlosen Systems 2, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DB202 incorrecte (nombre de ventes du système cashless 2, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db203{
-    "Неверное значение DB203 (сумма продаж безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB203 (сумма продаж безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 vends value error (DB203). Do you want to continue file loading?",
-    "Ungültiger Wert DB203 (Wert der Verkäufe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB203 incorrecte (montant des ventes du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB203 (Wert der Verkäufe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB203 incorrecte (montant des ventes du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db204{
-    "Неверное значение DB204 (число продаж безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB204 (число продаж безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 vends count error (DB204). Do you want to continue file loading?",
-    "Ungültiger Wert DB204 (Anzahl der Verkäufe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB204 incorrecte (nombre de ventes du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB204 (Anzahl der Verkäufe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB204 incorrecte (nombre de ventes du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_db205{
     "Поля DB205 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DB205 and larger are not supported. Do you want to show this warning in the future?",
@@ -1019,10 +1019,10 @@ inline constexpr Message e_da301{
     "Ungültiger Wert DA301 (Wert der Kartenabbuchungen des bargeldlosen Systems 1, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DA301 incorrecte (montant des débits de cartes du système cashless 1, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da302{
-    "Неверное значение DA302 (сумма списаний с карт безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA302 (сумма списаний с карт безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 cardout value error (DA302). Do you want to continue file loading?",
-    "Ungültiger Wert DA302 (Wert der Kartenabbuchungen des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA302 incorrecte (montant des débits de cartes du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA302 (Wert der Kartenabbuchungen des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA302 incorrecte (montant des débits de cartes du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_da303{
     "Поля DA303 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DA303 and larger are not supported. Do you want to show this warning in the future?",
@@ -1034,10 +1034,10 @@ inline constexpr Message e_db301{
     "Ungültiger Wert DB301 (Wert der Kartenabbuchungen des bargeldlosen Systems 2, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DB301 incorrecte (montant des débits de cartes du système cashless 2, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db302{
-    "Неверное значение DB302 (сумма списаний с карт безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB302 (сумма списаний с карт безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 cardout value error (DB302). Do you want to continue file loading?",
-    "Ungültiger Wert DB302 (Wert der Kartenabbuchungen des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB302 incorrecte (montant des débits de cartes du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB302 (Wert der Kartenabbuchungen des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB302 incorrecte (montant des débits de cartes du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_db303{
     "Поля DB303 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DB303 and larger are not supported. Do you want to show this warning in the future?",
@@ -1049,10 +1049,10 @@ inline constexpr Message e_da401{
     "Ungültiger Wert DA401 (Wert der Kartenaufladungen des bargeldlosen Systems 1, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DA401 incorrecte (montant des crédits de cartes du système cashless 1, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da402{
-    "Неверное значение DA402 (сумма зачислений на карты безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA402 (сумма зачислений на карты безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 cardin value error (DA402). Do you want to continue file loading?",
-    "Ungültiger Wert DA402 (Wert der Kartenaufladungen des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA402 incorrecte (montant des crédits de cartes du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA402 (Wert der Kartenaufladungen des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA402 incorrecte (montant des crédits de cartes du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_da403{
     "Поля DA403 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DA403 and larger are not supported. Do you want to show this warning in the future?",
@@ -1064,25 +1064,25 @@ inline constexpr Message e_db401{
     "Ungültiger Wert DB401 (Wert der Kartenaufladungen des bargeldlosen Systems 2, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DB401 incorrecte (montant des crédits de cartes du système cashless 2, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db402{
-    "Неверное значение DB402 (сумма зачислений на карты безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB402 (сумма зачислений на карты безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 cardin value error (DB402). Do you want to continue file loading?",
-    "Ungültiger Wert DB402 (Wert der Kartenaufladungen des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB402 incorrecte (montant des crédits de cartes du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB402 (Wert der Kartenaufladungen des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB402 incorrecte (montant des crédits de cartes du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_db403{
     "Поля DB403 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DB403 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab DB403 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs DB403 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_da501{
-    "Неверное значение DA501 (сумма скидок безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA501 (сумма скидок безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 discounts value error (DA501). Do you want to continue file loading",
-    "Ungültiger Wert DA501 (Wert der Rabatte des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA501 incorrecte (montant des remises du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA501 (Wert der Rabatte des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA501 incorrecte (montant des remises du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da502{
-    "Неверное значение DA502 (число скидок безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA502 (число скидок безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 discounts count error (DA502). Do you want to continue file loading?",
-    "Ungültiger Wert DA502 (Anzahl der Rabatte des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA502 incorrecte (nombre de remises du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA502 (Anzahl der Rabatte des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA502 incorrecte (nombre de remises du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da503{
     "Неверное значение DA503 (сумма скидок безналичной системы 1, всего). Продолжить загрузку файла?",
     "Total cashless 1 discounts value error (DA503). Do you want to continue file loading?",
@@ -1094,15 +1094,15 @@ inline constexpr Message e_da504{
     "Ungültiger Wert DA504 (Anzahl der Rabatte des bargeldlosen Systems 1, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DA504 incorrecte (nombre de remises du système cashless 1, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da505{
-    "Неверное значение DA505 (сумма наценок безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA505 (сумма наценок безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 surcharges value error (DA505). Do you want to continue file loading?",
-    "Ungültiger Wert DA505 (Wert der Aufschläge des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA505 incorrecte (montant des majorations du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA505 (Wert der Aufschläge des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA505 incorrecte (montant des majorations du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da506{
-    "Неверное значение DA506 (число наценок безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA506 (число наценок безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 surcharges count error (DA506). Do you want to continue file loading?",
-    "Ungültiger Wert DA506 (Anzahl der Aufschläge des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA506 incorrecte (nombre de majorations du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA506 (Anzahl der Aufschläge des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA506 incorrecte (nombre de majorations du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da507{
     "Неверное значение DA507 (сумма наценок безналичной системы 1, всего). Продолжить загрузку файла?",
     "Total cashless 1 surcharges value error (DA507). Do you want to continue file loading?",
@@ -1119,10 +1119,10 @@ inline constexpr Message ns_da509{
     "Die Felder ab DA509 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs DA509 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_db502{
-    "Неверное значение DB502 (число скидок безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB502 (число скидок безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 discounts count error (DB502). Do you want to continue file loading?",
-    "Ungültiger Wert DB502 (Anzahl der Rabatte des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB502 incorrecte (nombre de remises du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB502 (Anzahl der Rabatte des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB502 incorrecte (nombre de remises du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db503{
     "Неверное значение DB503 (сумма скидок безналичной системы 2, всего). Продолжить загрузку файла?",
     "Total cashless 2 discounts value error (DB503). Do you want to continue file loading?",
@@ -1134,15 +1134,15 @@ inline constexpr Message e_db504{
     "Ungültiger Wert DB504 (Anzahl der Rabatte des bargeldlosen Systems 2, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DB504 incorrecte (nombre de remises du système cashless 2, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db505{
-    "Неверное значение DB505 (сумма наценок безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB505 (сумма наценок безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 surcharges value error (DB505). Do you want to continue file loading?",
-    "Ungültiger Wert DB505 (Wert der Aufschläge des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB505 incorrecte (montant des majorations du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB505 (Wert der Aufschläge des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB505 incorrecte (montant des majorations du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db506{
-    "Неверное значение DB506 (число наценок безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB506 (число наценок безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 surcharges count error (DB506). Do you want to continue file loading?",
-    "Ungültiger Wert DB506 (Anzahl der Aufschläge des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB506 incorrecte (nombre de majorations du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB506 (Anzahl der Aufschläge des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB506 incorrecte (nombre de majorations du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db507{
     "Неверное значение DB507 (сумма наценок безналичной системы 2, всего). Продолжить загрузку файла?",
     "Total cashless 2 surcharges value error (DB507). Do you want to continue file loading?",
@@ -1164,10 +1164,10 @@ inline constexpr Message e_da601{
     "Ungültiger Wert DA601 (Wert der Boni des bargeldlosen Systems 1, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DA601 incorrecte (montant des bonus du système cashless 1, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da602{
-    "Неверное значение DA602 (сумма бонусов безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA602 (сумма бонусов безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 bonuses value error (DA602). Do you want to continue file loading?",
-    "Ungültiger Wert DA602 (Wert der Boni des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA602 incorrecte (montant des bonus du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA602 (Wert der Boni des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA602 incorrecte (montant des bonus du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_da603{
     "Поля DA603 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DA603 and larger are not supported. Do you want to show this warning in the future?",
@@ -1179,10 +1179,10 @@ inline constexpr Message e_db601{
     "Ungültiger Wert DB601 (Wert der Boni des bargeldlosen Systems 2, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DB601 incorrecte (montant des bonus du système cashless 2, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db602{
-    "Неверное значение DB602 (сумма бонусов безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB602 (сумма бонусов безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 bonuses value error (DB602). Do you want to continue file loading?",
-    "Ungültiger Wert DB602 (Wert der Boni des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB602 incorrecte (montant des bonus du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB602 (Wert der Boni des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB602 incorrecte (montant des bonus du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_db603{
     "Поля DB603 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DB603 and larger are not supported. Do you want to showhow this warning in the future?",
@@ -1190,34 +1190,34 @@ inline constexpr Message ns_db603{
     "Les champs DB603 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_da701{
     "Неверное значение DA701 (номер группы пользователей безналичной системы 1). Продолжить загрузку файла?",
-    "Сashless 1 user group number error (DA701).Do you want to continue file loading?",
+    "Cashless 1 user group number error (DA701).Do you want to continue file loading?",
     "Ungültiger Wert DA701 (Benutzergruppennummer des bargeldlosen Systems 1). Mit dem Laden der Datei fortfahren?",
     "Valeur DA701 incorrecte (numéro de groupe d'utilisateurs du système cashless 1). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da702{
-    "Неверное значение DA702 (сумма продаж группы пользователей безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA702 (сумма продаж группы пользователей безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 user group vends value error (DA702). Do you want to continue file loading?",
-    "Ungültiger Wert DA702 (Wert der Verkäufe der Benutzergruppe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA702 incorrecte (montant des ventes du groupe d'utilisateurs du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA702 (Wert der Verkäufe der Benutzergruppe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA702 incorrecte (montant des ventes du groupe d'utilisateurs du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da703{
-    "Неверное значение DA703 (сумма зачислений на карты группы пользователей безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA703 (сумма зачислений на карты группы пользователей безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 user group cardin value error (DA703). Do you want to continue file loading?",
-    "Ungültiger Wert DA703 (Wert der Kartenaufladungen der Benutzergruppe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA703 incorrecte (montant des crédits de cartes du groupe d'utilisateurs du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA703 (Wert der Kartenaufladungen der Benutzergruppe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA703 incorrecte (montant des crédits de cartes du groupe d'utilisateurs du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da704{
-    "Неверное значение DA704 (сумма скидок группы пользователей безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA704 (сумма скидок группы пользователей безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 user group discounts value error (DA704). Do you want to continue file loading?",
-    "Ungültiger Wert DA704 (Wert der Rabatte der Benutzergruppe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA704 incorrecte (montant des remises du groupe d'utilisateurs du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA704 (Wert der Rabatte der Benutzergruppe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA704 incorrecte (montant des remises du groupe d'utilisateurs du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da705{
     "Неверное значение DA705 (число продаж группы пользователей безналичной системы 1, всего). Продолжить загрузку файла?",
     "Total cashless 1 user group vends count error (DA705). Do you want to continue file loading?",
     "Ungültiger Wert DA705 (Anzahl der Verkäufe der Benutzergruppe des bargeldlosen Systems 1, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DA705 incorrecte (nombre de ventes du groupe d'utilisateurs du système cashless 1, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da706{
-    "Неверное значение DA706 (число продаж группы пользователей безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA706 (число продаж группы пользователей безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 user group vends count error (DA706). Do you want to continue file loading?",
-    "Ungültiger Wert DA706 (Anzahl der Verkäufe der Benutzergruppe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA706 incorrecte (nombre de ventes du groupe d'utilisateurs du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA706 (Anzahl der Verkäufe der Benutzergruppe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA706 incorrecte (nombre de ventes du groupe d'utilisateurs du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da707{
     "Неверное значение DA707 (сумма продаж группы пользователей безналичной системы 1, всего). Продолжить загрузку файла?",
     "Total cashless 1 user group vends value error (DA707). Do you want to continue file loading?",
@@ -1240,34 +1240,34 @@ inline constexpr Message ns_da710{
     "Les champs DA710 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_db701{
     "Неверное значение DB701 (номер группы пользователей безналичной системы 2). Продолжить загрузку файла?",
-    "Сashless 2 user group number error (DB701). Do you want to continue file loading?",
+    "Cashless 2 user group number error (DB701). Do you want to continue file loading?",
     "Ungültiger Wert DB701 (Benutzergruppennummer des bargeldlosen Systems 2). Mit dem Laden der Datei fortfahren?",
     "Valeur DB701 incorrecte (numéro de groupe d'utilisateurs du système cashless 2). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db702{
-    "Неверное значение DB702 (сумма продаж группы пользователей безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB702 (сумма продаж группы пользователей безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 user group vends value error (DB702). Do you want to continue file loading?",
-    "Ungültiger Wert DB702 (Wert der Verkäufe der Benutzergruppe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB702 incorrecte (montant des ventes du groupe d'utilisateurs du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB702 (Wert der Verkäufe der Benutzergruppe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB702 incorrecte (montant des ventes du groupe d'utilisateurs du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db703{
-    "Неверное значение DB703 (сумма зачислений на карты группы пользователей безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB703 (сумма зачислений на карты группы пользователей безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 user group cardin value error (DB703). Do you want to continue file loading?",
-    "Ungültiger Wert DB703 (Wert der Kartenaufladungen der Benutzergruppe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB703 incorrecte (montant des crédits de cartes du groupe d'utilisateurs du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB703 (Wert der Kartenaufladungen der Benutzergruppe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB703 incorrecte (montant des crédits de cartes du groupe d'utilisateurs du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db704{
-    "Неверное значение DB704 (сумма скидок группы пользователей безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB704 (сумма скидок группы пользователей безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 user group discounts value error (DB704). Do you want to continue file loading?",
-    "Ungültiger Wert DB704 (Wert der Rabatte der Benutzergruppe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB704 incorrecte (montant des remises du groupe d'utilisateurs du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB704 (Wert der Rabatte der Benutzergruppe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB704 incorrecte (montant des remises du groupe d'utilisateurs du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db705{
     "Неверное значение DB705 (число продаж группы пользователей безналичной системы 2, всего). Продолжить загрузку файла?",
     "Total cashless 2 user group vends count error (DB705). Do you want to continue file loading?",
     "Ungültiger Wert DB705 (Anzahl der Verkäufe der Benutzergruppe des bargeldlosen Systems 2, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DB705 incorrecte (nombre de ventes du groupe d'utilisateurs du système cashless 2, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db706{
-    "Неверное значение DB706 (число продаж группы пользователей безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB706 (число продаж группы пользователей безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 user group vends count error (DB706). Do you want to continue file loading?",
-    "Ungültiger Wert DB706 (Anzahl der Verkäufe der Benutzergruppe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB706 incorrecte (nombre de ventes du groupe d'utilisateurs du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB706 (Anzahl der Verkäufe der Benutzergruppe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB706 incorrecte (nombre de ventes du groupe d'utilisateurs du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db707{
     "Неверное значение DB707 (сумма продаж группы пользователей безналичной системы 2, всего). Продолжить загрузку файла?",
     "Total cashless 2 user group vends value error (DB707). Do you want to continue file loading?",
@@ -1289,10 +1289,10 @@ inline constexpr Message ns_db710{
     "Die Felder ab DB710 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs DB710 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_da901{
-    "Неверное значение DA901 (сумма переплаты безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA901 (сумма переплаты безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 overpay value error (DA901). Do you want to continue file loading?",
-    "Ungültiger Wert DA901 (Wert der Überzahlung des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA901 incorrecte (montant du trop-perçu du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA901 (Wert der Überzahlung des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA901 incorrecte (montant du trop-perçu du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da902{
     "Неверное значение DA902 (сумма переплаты безналичной системы 1, всего). Продолжить загрузку файла?",
     "Total cashless 1 overpay value error (DA902). Do you want to continue file loading?",
@@ -1304,10 +1304,10 @@ inline constexpr Message ns_da903{
     "Die Felder ab DA903 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs DA903 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_db901{
-    "Неверное значение DB901 (сумма переплаты безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB901 (сумма переплаты безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 overpay value error (DB901). Do you want to continue file loading?",
-    "Ungültiger Wert DB901 (Wert der Überzahlung des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB901 incorrecte (montant du trop-perçu du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB901 (Wert der Überzahlung des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB901 incorrecte (montant du trop-perçu du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db902{
     "Неверное значение DB902 (сумма переплаты безналичной системы 2, всего). Продолжить загрузку файла?",
     "Total cashless 2 overpay value error (DB902). Do you want to continue file loading?",
@@ -1329,15 +1329,15 @@ inline constexpr Message e_da1002{
     "Ungültiger Wert DA1002 (Wert der gemischten Verkäufe des bargeldlosen Systems 1, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DA1002 incorrecte (montant des ventes mixtes du système cashless 1, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da1003{
-    "Неверное значение DA1003 (число смешанных продаж безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA1003 (число смешанных продаж безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 mixed vends count error (DA1003). Do you want to continue file loading?",
-    "Ungültiger Wert DA1003 (Anzahl der gemischten Verkäufe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA1003 incorrecte (nombre de ventes mixtes du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA1003 (Anzahl der gemischten Verkäufe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA1003 incorrecte (nombre de ventes mixtes du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_da1004{
-    "Неверное значение DA1004 (сумма смешанных продаж безналичной системы 1, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DA1004 (сумма смешанных продаж безналичной системы 1, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 1 mixed vends value error (DA1004). Do you want to continue file loading?",
-    "Ungültiger Wert DA1004 (Wert der gemischten Verkäufe des bargeldlosen Systems 1, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DA1004 incorrecte (montant des ventes mixtes du système cashless 1, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DA1004 (Wert der gemischten Verkäufe des bargeldlosen Systems 1, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DA1004 incorrecte (montant des ventes mixtes du système cashless 1, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_da1005{
     "Поля DA1005 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DA1005 and larger are not supported. Do you want to show this warning in the future?",
@@ -1354,172 +1354,172 @@ inline constexpr Message e_db1002{
     "Ungültiger Wert DB1002 (Wert der gemischten Verkäufe des bargeldlosen Systems 2, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur DB1002 incorrecte (montant des ventes mixtes du système cashless 2, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db1003{
-    "Неверное значение DB1003 (число смешанных продаж безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB1003 (число смешанных продаж безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 mixed vends count error (DB1003). Do you want to continue file loading?",
-    "Ungültiger Wert DB1003 (Anzahl der gemischten Verkäufe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB1003 incorrecte (nombre de ventes mixtes du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB1003 (Anzahl der gemischten Verkäufe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB1003 incorrecte (nombre de ventes mixtes du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db1004{
-    "Неверное значение DB1004 (сумма смешанных продаж безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB1004 (сумма смешанных продаж безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 mixed vends value error (DB1004). Do you want to continue file loading?",
-    "Ungültiger Wert DB1004 (Wert der gemischten Verkäufe des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB1004 incorrecte (montant des ventes mixtes du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB1004 (Wert der gemischten Verkäufe des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB1004 incorrecte (montant des ventes mixtes du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_db1005{
     "Поля DB1005 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "DB1005 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab DB1005 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs DB1005 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_pa101{
-    "Неверное значение PA101 (номер продукта). Продолжить загрузку файла?",
+    "Неверное значение PA101 (номер товара). Продолжить загрузку файла?",
     "Product number error (PA101). Do you want to continue file loading?",
     "Ungültiger Wert PA101 (Produktnummer). Mit dem Laden der Datei fortfahren?",
     "Valeur PA101 incorrecte (numéro de produit). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message pa101_empty{
-    "Номер продукта (PA101) пуст. Это поле обязательно. Продолжить загрузку файла?",
+    "Номер товара (PA101) пуст. Это поле обязательно. Продолжить загрузку файла?",
     "Product number (PA101) is empty. This field is mandatory. Do you want to continue file loading?",
     "Die Produktnummer (PA101) ist leer. Dieses Feld ist Pflicht. Mit dem Laden der Datei fortfahren?",
     "Le numéro de produit (PA101) est vide. Ce champ est obligatoire. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa103{
-    "Неверное значение PA103 (название продукта). Продолжить загрузку файла?",
+    "Неверное значение PA103 (название товара). Продолжить загрузку файла?",
     "Product name error (PA103). Do you want to continue file loading?",
     "Ungültiger Wert PA103 (Produktname). Mit dem Laden der Datei fortfahren?",
     "Valeur PA103 incorrecte (nom du produit). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa107{
-    "Неверное значение PA107 (признак блокировки продукта). Продолжить загрузку файла?",
+    "Неверное значение PA107 (признак блокировки товара). Продолжить загрузку файла?",
     "Product block flag error (PA107). Do you want to continue file loading?",
     "Ungültiger Wert PA107 (Sperrkennzeichen des Produkts). Mit dem Laden der Datei fortfahren?",
     "Valeur PA107 incorrecte (indicateur de blocage du produit). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message pa2_no_product{
-    "Перед строкой PA2 не задан продукт. Продолжить загрузку файла?",
+    "Перед строкой PA2 не задан товар. Продолжить загрузку файла?",
     "Product is not defined before PA2 line. Do you want to continue file loading?",
     "Vor der Zeile PA2 ist kein Produkt angegeben. Mit dem Laden der Datei fortfahren?",
     "Aucun produit n'est défini avant la ligne PA2. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa201{
-    "Неверное значение PA201 (число продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA201 (число продаж товара, всего). Продолжить загрузку файла?",
     "Total product vends count error (PA201). Do you want to continue file loading?",
     "Ungültiger Wert PA201 (Anzahl der Verkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA201 incorrecte (nombre de ventes du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa202{
-    "Неверное значение PA202 (сумма продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA202 (сумма продаж товара, всего). Продолжить загрузку файла?",
     "Total product vends value error (PA202). Do you want to continue file loading?",
     "Ungültiger Wert PA202 (Wert der Verkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA202 incorrecte (montant des ventes du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa203{
-    "Неверное значение PA203 (число продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA203 (число продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product vends count error (PA203). Do you want to continue file loading?",
-    "Ungültiger Wert PA203 (Anzahl der Verkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA203 incorrecte (nombre de ventes du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA203 (Anzahl der Verkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA203 incorrecte (nombre de ventes du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa204{
-    "Неверное значение PA204 (сумма продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA204 (сумма продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product vends value error (PA204). Do you want to continue file loading?",
-    "Ungültiger Wert PA204 (Wert der Verkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA204 incorrecte (montant des ventes du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA204 (Wert der Verkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA204 incorrecte (montant des ventes du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa205{
-    "Неверное значение PA205 (число скидок на продукт, всего). Продолжить загрузку файла?",
+    "Неверное значение PA205 (число скидок на товар, всего). Продолжить загрузку файла?",
     "Total product discounts count error (PA205). Do you want to continue file loading?",
     "Ungültiger Wert PA205 (Anzahl der Rabatte des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA205 incorrecte (nombre de remises sur le produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa206{
-    "Неверное значение PA206 (сумма скидок на продукт, всего). Продолжить загрузку файла?",
+    "Неверное значение PA206 (сумма скидок на товар, всего). Продолжить загрузку файла?",
     "Total product discounts value error (PA206). Do you want to continue file loading?",
     "Ungültiger Wert PA206 (Wert der Rabatte des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA206 incorrecte (montant des remises sur le produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa207{
-    "Неверное значение PA207 (число скидок на продукт, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA207 (число скидок на товар, со сброса). Продолжить загрузку файла?",
     "Resettable product discounts count error (PA207). Do you want to continue file loading?",
-    "Ungültiger Wert PA207 (Anzahl der Rabatte des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA207 incorrecte (nombre de remises sur le produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA207 (Anzahl der Rabatte des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA207 incorrecte (nombre de remises sur le produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa208{
-    "Неверное значение PA208 (сумма скидок на продукт, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA208 (сумма скидок на товар, со сброса). Продолжить загрузку файла?",
     "Resettable product discounts value error (PA208). Do you want to continue file loading?",
-    "Ungültiger Wert PA208 (Wert der Rabatte des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA208 incorrecte (montant des remises sur le produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA208 (Wert der Rabatte des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA208 incorrecte (montant des remises sur le produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa209{
-    "Неверное значение PA209 (число наценок на продукт, всего). Продолжить загрузку файла?",
+    "Неверное значение PA209 (число наценок на товар, всего). Продолжить загрузку файла?",
     "Total product surcharges count error (PA209). Do you want to continue file loading?",
     "Ungültiger Wert PA209 (Anzahl der Aufschläge des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA209 incorrecte (nombre de majorations sur le produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa210{
-    "Неверное значение PA210 (сумма наценок на продукт, всего). Продолжить загрузку файла?",
+    "Неверное значение PA210 (сумма наценок на товар, всего). Продолжить загрузку файла?",
     "Total product surcharges value error (PA210). Do you want to continue file loading?",
     "Ungültiger Wert PA210 (Wert der Aufschläge des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA210 incorrecte (montant des majorations sur le produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa211{
-    "Неверное значение PA211 (число наценок на продукт, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA211 (число наценок на товар, со сброса). Продолжить загрузку файла?",
     "Resettable product surcharges count error (PA211). Do you want to continue file loading?",
-    "Ungültiger Wert PA211 (Anzahl der Aufschläge des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA211 incorrecte (nombre de majorations sur le produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA211 (Anzahl der Aufschläge des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA211 incorrecte (nombre de majorations sur le produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa212{
-    "Неверное значение PA212 (сумма наценок на продукт, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA212 (сумма наценок на товар, со сброса). Продолжить загрузку файла?",
     "Resettable product surcharges value error (PA212). Do you want to continue file loading?",
-    "Ungültiger Wert PA212 (Wert der Aufschläge des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA212 incorrecte (montant des majorations sur le produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA212 (Wert der Aufschläge des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA212 incorrecte (montant des majorations sur le produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_pa213{
     "Поля PA213 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "PA213 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab PA213 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs PA213 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message pa3_no_product{
-    "Перед строкой PA3 не задан продукт. Продолжить загрузку файла?",
+    "Перед строкой PA3 не задан товар. Продолжить загрузку файла?",
     "Product is not defined before PA3 line. Do you want to continue file loading?",
     "Vor der Zeile PA3 ist kein Produkt angegeben. Mit dem Laden der Datei fortfahren?",
     "Aucun produit n'est défini avant la ligne PA3. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa302{
-    "Неверное значение PA302 (стоимость тестовых продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA302 (стоимость тестовых продаж товара, всего). Продолжить загрузку файла?",
     "Total product test vends cost error (PA302). Do you want to continue file loading?",
     "Ungültiger Wert PA302 (Kosten der Testverkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA302 incorrecte (coût des ventes de test du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa303{
-    "Неверное значение PA303 (число тестовых продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA303 (число тестовых продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product test vends count error (PA303). Do you want to continue file loading?",
-    "Ungültiger Wert PA303 (Anzahl der Testverkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA303 incorrecte (nombre de ventes de test du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA303 (Anzahl der Testverkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA303 incorrecte (nombre de ventes de test du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa304{
-    "Неверное значение PA304 (стоимость тестовых продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA304 (стоимость тестовых продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product test vends cost error (PA304). Do you want to continue file loading?",
-    "Ungültiger Wert PA304 (Kosten der Testverkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA304 incorrecte (coût des ventes de test du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA304 (Kosten der Testverkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA304 incorrecte (coût des ventes de test du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_pa305{
     "Поля PA305 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "PA305 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab PA305 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs PA305 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message pa4_no_product{
-    "Перед строкой PA4 не задан продукт. Продолжить загрузку файла?",
+    "Перед строкой PA4 не задан товар. Продолжить загрузку файла?",
     "Product is not defined before PA4 line. Do you want to continue file loading?",
     "Vor der Zeile PA4 ist kein Produkt angegeben. Mit dem Laden der Datei fortfahren?",
     "Aucun produit n'est défini avant la ligne PA4. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa401{
-    "Неверное значение PA401 (число бесплатных продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA401 (число бесплатных продаж товара, всего). Продолжить загрузку файла?",
     "Total product free vends count error (PA401). Do you want to continue file loading?",
     "Ungültiger Wert PA401 (Anzahl der Gratisverkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA401 incorrecte (nombre de ventes gratuites du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa402{
-    "Неверное значение PA402 (стоимость бесплатных продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA402 (стоимость бесплатных продаж товара, всего). Продолжить загрузку файла?",
     "Total product free vends cost error (PA402). Do you want to continue file loading?",
     "Ungültiger Wert PA402 (Kosten der Gratisverkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA402 incorrecte (coût des ventes gratuites du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa403{
-    "Неверное значение PA403 (число бесплатных продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA403 (число бесплатных продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product free vends count error (PA403). Do you want to continue file loading?",
-    "Ungültiger Wert PA403 (Anzahl der Gratisverkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA403 incorrecte (nombre de ventes gratuites du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA403 (Anzahl der Gratisverkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA403 incorrecte (nombre de ventes gratuites du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa404{
-    "Неверное значение PA404 (стоимость бесплатных продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA404 (стоимость бесплатных продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product free vends cost error (PA404). Do you want to continue file loading?",
-    "Ungültiger Wert PA404 (Kosten der Gratisverkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA404 incorrecte (coût des ventes gratuites du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA404 (Kosten der Gratisverkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA404 incorrecte (coût des ventes gratuites du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_pa405{
     "Поля PA405 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "PA405 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab PA405 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs PA405 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message pa5_no_product{
-    "Перед строкой PA5 не задан продукт. Продолжить загрузку файла?",
+    "Перед строкой PA5 не задан товар. Продолжить загрузку файла?",
     "Product is not defined before PA5 line. Do you want to continue file loading?",
     "Vor der Zeile PA5 ist kein Produkt angegeben. Mit dem Laden der Datei fortfahren?",
     "Aucun produit n'est défini avant la ligne PA5. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa501_pa502{
-    "Неверное значение PA501-PA502 (дата последней продажи продукта). Продолжить загрузку файла?",
+    "Неверное значение PA501-PA502 (дата последней продажи товара). Продолжить загрузку файла?",
     "Product last vend date error (PA501-PA502). Do you want to continue file loading?",
     "Ungültiger Wert PA501-PA502 (Datum des letzten Verkaufs des Produkts). Mit dem Laden der Datei fortfahren?",
     "Valeur PA501-PA502 incorrecte (date de la dernière vente du produit). Continuer le chargement du fichier\u00a0?"};
@@ -1529,12 +1529,12 @@ inline constexpr Message ns_pa503{
     "Die Felder ab PA503 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs PA503 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_pa701{
-    "Неверное значение PA701 (номер продукта). Продолжить загрузку файла?",
+    "Неверное значение PA701 (номер товара). Продолжить загрузку файла?",
     "Product number error (PA701). Do you want to continue file loading?",
     "Ungültiger Wert PA701 (Produktnummer). Mit dem Laden der Datei fortfahren?",
     "Valeur PA701 incorrecte (numéro de produit). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message pa701_empty{
-    "Номер продукта (PA701) пуст. Продолжить загрузку файла?",
+    "Номер товара (PA701) пуст. Продолжить загрузку файла?",
     "Product number (PA701) is empty. Do you want to continue file loading?",
     "Die Produktnummer (PA701) ist leer. Mit dem Laden der Datei fortfahren?",
     "Le numéro de produit (PA701) est vide. Continuer le chargement du fichier\u00a0?"};
@@ -1554,60 +1554,60 @@ inline constexpr Message pa703_empty{
     "Die Preislistennummer (PA703) ist leer. Dieses Feld ist Pflicht. Mit dem Laden der Datei fortfahren?",
     "Le numéro de liste de prix (PA703) est vide. Ce champ est obligatoire. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa704{
-    "Неверное значение PA704 (цена продукта). Продолжить загрузку файла?",
+    "Неверное значение PA704 (цена товара). Продолжить загрузку файла?",
     "Product price error (PA704). Do you want to continue file loading?",
     "Ungültiger Wert PA704 (Produktpreis). Mit dem Laden der Datei fortfahren?",
     "Valeur PA704 incorrecte (prix du produit). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa705{
-    "Неверное значение PA705 (число продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA705 (число продаж товара, всего). Продолжить загрузку файла?",
     "Totals product vends count error (PA705). Do you want to continue file loading?",
     "Ungültiger Wert PA705 (Anzahl der Verkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA705 incorrecte (nombre de ventes du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa706{
-    "Неверное значение PA706 (сумма продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA706 (сумма продаж товара, всего). Продолжить загрузку файла?",
     "Totals product vends value error (PA706). Do you want to continue file loading?",
     "Ungültiger Wert PA706 (Wert der Verkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA706 incorrecte (montant des ventes du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa707{
-    "Неверное значение PA707 (число продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA707 (число продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product vends count error (PA707). Do you want to continue file loading?",
-    "Ungültiger Wert PA707 (Anzahl der Verkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA707 incorrecte (nombre de ventes du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA707 (Anzahl der Verkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA707 incorrecte (nombre de ventes du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa708{
-    "Неверное значение PA708 (сумма продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA708 (сумма продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product vends value error (PA708). Do you want to continue file loading?",
-    "Ungültiger Wert PA708 (Wert der Verkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA708 incorrecte (montant des ventes du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA708 (Wert der Verkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA708 incorrecte (montant des ventes du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_pa709{
     "Поля PA709 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "PA709 and larger are not supported. Do you want to show this warning in the future?",
     "Die Felder ab PA709 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs PA709 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message pa8_no_product{
-    "Перед строкой PA8 не задан продукт. Продолжить загрузку файла?",
+    "Перед строкой PA8 не задан товар. Продолжить загрузку файла?",
     "Product is not defined before PA8 line. Do you want to continue file loading?",
     "Vor der Zeile PA8 ist kein Produkt angegeben. Mit dem Laden der Datei fortfahren?",
     "Aucun produit n'est défini avant la ligne PA8. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa801{
-    "Неверное значение PA801 (число смешанных продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA801 (число смешанных продаж товара, всего). Продолжить загрузку файла?",
     "Total product mixed vends count error (PA801). Do you want to continue file loading?",
     "Ungültiger Wert PA801 (Anzahl der gemischten Verkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA801 incorrecte (nombre de ventes mixtes du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa802{
-    "Неверное значение PA802 (сумма наличных в смешанных продажах продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA802 (сумма наличных в смешанных продажах товара, всего). Продолжить загрузку файла?",
     "Total product mixed vends cash value error (PA802). Do you want to continue file loading?",
     "Ungültiger Wert PA802 (Wert des Baranteils der gemischten Verkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA802 incorrecte (montant des espèces des ventes mixtes du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa803{
-    "Неверное значение PA803 (число смешанных продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA803 (число смешанных продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product mixed vends count error (PA803). Do you want to continue file loading?",
-    "Ungültiger Wert PA803 (Anzahl der gemischten Verkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA803 incorrecte (nombre de ventes mixtes du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA803 (Anzahl der gemischten Verkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA803 incorrecte (nombre de ventes mixtes du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_pa804{
-    "Неверное значение PA804 (сумма наличных в смешанных продажах продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение PA804 (сумма наличных в смешанных продажах товара, со сброса). Продолжить загрузку файла?",
     "Resettable product mixed vends cash value error (PA804). Do you want to continue file loading?",
-    "Ungültiger Wert PA804 (Wert des Baranteils der gemischten Verkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur PA804 incorrecte (montant des espèces des ventes mixtes du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert PA804 (Wert des Baranteils der gemischten Verkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur PA804 incorrecte (montant des espèces des ventes mixtes du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_pa805{
     "Поля PA805 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
     "PA805 and larger are not supported. Do you want to show this warning in the future?",
@@ -1624,27 +1624,27 @@ inline constexpr Message la101_empty{
     "Die Preislistennummer (LA101) ist leer. Dieses Feld ist Pflicht. Mit dem Laden der Datei fortfahren?",
     "Le numéro de liste de prix (LA101) est vide. Ce champ est obligatoire. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_la102{
-    "Неверное значение LA102 (номер продукта). Продолжить загрузку файла?",
+    "Неверное значение LA102 (номер товара). Продолжить загрузку файла?",
     "Product number error (LA102). Do you want to continue file loading?",
     "Ungültiger Wert LA102 (Produktnummer). Mit dem Laden der Datei fortfahren?",
     "Valeur LA102 incorrecte (numéro de produit). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message la102_empty{
-    "Номер продукта (LA102) пуст. Это поле обязательно. Продолжить загрузку файла?",
+    "Номер товара (LA102) пуст. Это поле обязательно. Продолжить загрузку файла?",
     "Product number (LA102) is empty. This field is mandatory. Do you want to continue file loading?",
     "Die Produktnummer (LA102) ist leer. Dieses Feld ist Pflicht. Mit dem Laden der Datei fortfahren?",
     "Le numéro de produit (LA102) est vide. Ce champ est obligatoire. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_la103{
-    "Неверное значение LA103 (цена продукта). Продолжить загрузку файла?",
+    "Неверное значение LA103 (цена товара). Продолжить загрузку файла?",
     "Product price error (LA103). Do you want to continue file loading?",
     "Ungültiger Wert LA103 (Produktpreis). Mit dem Laden der Datei fortfahren?",
     "Valeur LA103 incorrecte (prix du produit). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_la104{
-    "Неверное значение LA104 (число продаж продукта, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение LA104 (число продаж товара, со сброса). Продолжить загрузку файла?",
     "Resettable product vends count error (LA104). Do you want to continue file loading?",
-    "Ungültiger Wert LA104 (Anzahl der Verkäufe des Produkts, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur LA104 incorrecte (nombre de ventes du produit, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert LA104 (Anzahl der Verkäufe des Produkts, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur LA104 incorrecte (nombre de ventes du produit, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_la105{
-    "Неверное значение LA105 (число продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение LA105 (число продаж товара, всего). Продолжить загрузку файла?",
     "Total product vends count error (LA105). Do you want to continue file loading?",
     "Ungültiger Wert LA105 (Anzahl der Verkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur LA105 incorrecte (nombre de ventes du produit, total). Continuer le chargement du fichier\u00a0?"};
@@ -1664,10 +1664,10 @@ inline constexpr Message ea101_no_data{
     "Nach der Ereigniskennung EA101 folgen keine Daten. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
     "Aucune donnée après l'identifiant d'événement EA101. La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ea101_unknown{
-    "Неизвестный идентификатор события \"%S\" в поле EA101. Строка будет пропущена. Продолжить загрузку файла?",
+    "Неизвестный идентификатор события «%S» в поле EA101. Строка будет пропущена. Продолжить загрузку файла?",
     "Unknown event identifiyer \"%S\" in the EA101 field. The line will be ignored. Do you want to continue file loading?",
-    "Unbekannte Ereigniskennung \"%S\" im Feld EA101. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
-    "Identifiant d'événement inconnu « %S » dans le champ EA101. La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
+    "Unbekannte Ereigniskennung „%S“ im Feld EA101. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
+    "Identifiant d'événement inconnu «\u00a0%S\u00a0» dans le champ EA101. La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ea102_ea103{
     "Неверное значение EA102-EA103 (дата события). Продолжить загрузку файла?",
     "Event date error (EA102-EA103). Do you want to continue file loading?",
@@ -1694,10 +1694,10 @@ inline constexpr Message ea201_no_data{
     "Nach der Ereigniskennung EA201 folgen keine Daten. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
     "Aucune donnée après l'identifiant d'événement EA201. La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ea201_unknown{
-    "Неизвестный идентификатор события \"%S\" в поле EA201. Строка будет пропущена. Продолжить загрузку файла?",
+    "Неизвестный идентификатор события «%S» в поле EA201. Строка будет пропущена. Продолжить загрузку файла?",
     "Unknown event identifiyer \"%S\" in the EA201 field. The line will be ignored. Do you want to continue file loading?",
-    "Unbekannte Ereigniskennung \"%S\" im Feld EA201. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
-    "Identifiant d'événement inconnu « %S » dans le champ EA201. La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
+    "Unbekannte Ereigniskennung „%S“ im Feld EA201. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
+    "Identifiant d'événement inconnu «\u00a0%S\u00a0» dans le champ EA201. La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ea202{
     "Неверное значение EA202 (число событий). Продолжить загрузку файла?",
     "Event count error (EA202). Do you want to continue file loading?",
@@ -1746,7 +1746,7 @@ inline constexpr Message ns_ea311{
 inline constexpr Message e_ea401_ea402{
     "Неверное значение EA401-EA402 (дата установки автомата). Продолжить загрузку файла?",
     "VM installation date error (EA401-EA402). Do you want to continue file loading?",
-    "Ungültiger Wert EA401-EA402 (Installationsdatum des Automaten). Mit dem Laden der Datei fortfahren?",
+    "Ungültiger Wert EA401-EA402 (Aufstelldatum des Automaten). Mit dem Laden der Datei fortfahren?",
     "Valeur EA401-EA402 incorrecte (date d'installation du distributeur). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ns_ea403{
     "Поля EA403 и далее не поддерживаются. Показывать это предупреждение в дальнейшем?",
@@ -1774,10 +1774,10 @@ inline constexpr Message ns_ea603{
     "Die Felder ab EA603 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs EA603 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_ea701{
-    "Неверное значение EA701 (число перезагрузок автомата, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение EA701 (число перезагрузок автомата, со сброса). Продолжить загрузку файла?",
     "Resettable VM rebootings count error (EA701). Do you want to continue file loading?",
-    "Ungültiger Wert EA701 (Anzahl der Neustarts des Automaten, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur EA701 incorrecte (nombre de redémarrages du distributeur, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert EA701 (Anzahl der Neustarts des Automaten, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur EA701 incorrecte (nombre de redémarrages du distributeur, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_ea702{
     "Неверное значение EA702 (число перезагрузок автомата, всего). Продолжить загрузку файла?",
     "Total VM rebootings count error (EA702). Do you want to continue file loading?",
@@ -1804,10 +1804,10 @@ inline constexpr Message ma502_empty{
     "Die MA5-Kennung (MA502) ist leer. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
     "L'identifiant MA5 (MA502) est vide. La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message unknown_id{
-    "Идентификатор \"%S\" не поддерживается и будет пропущен. Показывать это предупреждение в дальнейшем?",
+    "Идентификатор «%S» не поддерживается и будет пропущен. Показывать это предупреждение в дальнейшем?",
     "Identifiyer \"%S\" is not supported and will be ignored. Do you want to show this warning in the future?",
-    "Die Kennung \"%S\" wird nicht unterstützt und übersprungen. Diese Warnung weiterhin anzeigen?",
-    "L'identifiant « %S » n'est pas pris en charge et sera ignoré. Continuer à afficher cet avertissement\u00a0?"};
+    "Die Kennung „%S“ wird nicht unterstützt und übersprungen. Diese Warnung weiterhin anzeigen?",
+    "L'identifiant «\u00a0%S\u00a0» n'est pas pris en charge et sera ignoré. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_ma505_lift{
     "Неверное значение MA505-LIFT (версия ПО платы лифта). Продолжить загрузку файла?",
     "Lift board FW version error (MA505-LIFT). Do you want to continue file loading?",
@@ -1849,10 +1849,10 @@ inline constexpr Message ma503_boards_no_data{
     "Nach dem Typ der Leistungsplatine (MA503-BOARDS) folgen keine Daten. Die Zeile wird übersprungen. Mit dem Laden der Datei fortfahren?",
     "Aucune donnée après le type de carte de puissance (MA503-BOARDS). La ligne sera ignorée. Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message ma502_unsupported{
-    "Ошибка MA502. Значение \"%S\" не поддерживается. Показывать это предупреждение в дальнейшем?",
+    "Ошибка MA502. Значение «%S» не поддерживается. Показывать это предупреждение в дальнейшем?",
     "MA502 error. Value \"%S\" is not supported. Do you want to show this warning in the future?",
-    "Fehler in MA502. Der Wert \"%S\" wird nicht unterstützt. Diese Warnung weiterhin anzeigen?",
-    "Erreur MA502. La valeur « %S » n'est pas prise en charge. Continuer à afficher cet avertissement\u00a0?"};
+    "Fehler in MA502. Der Wert „%S“ wird nicht unterstützt. Diese Warnung weiterhin anzeigen?",
+    "Erreur MA502. La valeur «\u00a0%S\u00a0» n'est pas prise en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message ma502_error{
     "Ошибка MA502. Строка будет пропущена. Продолжить загрузку файла?",
     "MA502 error. The line will be ignored. Do you want to continue file loading?",
@@ -1899,15 +1899,15 @@ inline constexpr Message ns_ca1206{
     "Die Felder ab CA1206 werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "Les champs CA1206 et suivants ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 inline constexpr Message e_pa301{
-    "Неверное значение PA301 (число тестовых продаж продукта, всего). Продолжить загрузку файла?",
+    "Неверное значение PA301 (число тестовых продаж товара, всего). Продолжить загрузку файла?",
     "Total product test vends count error (PA301). Do you want to continue file loading?",
     "Ungültiger Wert PA301 (Anzahl der Testverkäufe des Produkts, gesamt). Mit dem Laden der Datei fortfahren?",
     "Valeur PA301 incorrecte (nombre de ventes de test du produit, total). Continuer le chargement du fichier\u00a0?"};
 inline constexpr Message e_db501{
-    "Неверное значение DB501 (сумма скидок безналичной системы 2, с последнего сброса). Продолжить загрузку файла?",
+    "Неверное значение DB501 (сумма скидок безналичной системы 2, со сброса). Продолжить загрузку файла?",
     "Resettable cashless 2 discounts value error (DB501). Do you want to continue file loading?",
-    "Ungültiger Wert DB501 (Wert der Rabatte des bargeldlosen Systems 2, seit der letzten Rücksetzung). Mit dem Laden der Datei fortfahren?",
-    "Valeur DB501 incorrecte (montant des remises du système cashless 2, depuis la dernière remise à zéro). Continuer le chargement du fichier\u00a0?"};
+    "Ungültiger Wert DB501 (Wert der Rabatte des bargeldlosen Systems 2, seit Rücksetzung). Mit dem Laden der Datei fortfahren?",
+    "Valeur DB501 incorrecte (montant des remises du système cashless 2, depuis RAZ). Continuer le chargement du fichier\u00a0?"};
 
 inline constexpr const Message* reader_messages[] = {
     &no_st,

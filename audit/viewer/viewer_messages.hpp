@@ -34,10 +34,10 @@ inline constexpr Message filter_all{"Все файлы", "All files", "Alle Date
 inline constexpr Message cannot_open{"Не удаётся открыть файл", "Cannot open file",
                                      "Die Datei kann nicht geöffnet werden", "Impossible d'ouvrir le fichier"};
 inline constexpr Message read_failed{
-    "Не удаётся прочитать файл \"%s\": %s. Файл не открыт.",
+    "Не удаётся прочитать файл «%s»: %s. Файл не открыт.",
     "Cannot read the file \"%s\": %s. The file was not opened.",
-    "Die Datei \"%s\" kann nicht gelesen werden: %s. Die Datei wurde nicht geöffnet.",
-    "Impossible de lire le fichier « %s »\u00a0: %s. Le fichier n'a pas été ouvert."};
+    "Die Datei „%s“ kann nicht gelesen werden: %s. Die Datei wurde nicht geöffnet.",
+    "Impossible de lire le fichier «\u00a0%s\u00a0»\u00a0: %s. Le fichier n'a pas été ouvert."};
 inline constexpr Message opened{"Файл успешно открыт", "File opened successfully", "Datei erfolgreich geöffnet",
                                 "Fichier ouvert avec succès"};
 inline constexpr Message export_title{"Экспорт в Excel", "Exporting to Excel", "Export nach Excel",
@@ -78,28 +78,28 @@ inline constexpr Message picture_failed{
 
 // The settings store.
 inline constexpr Message store_access_load{
-    "Ошибка доступа к реестру. Программа не может сохранять и загружать свои параметры.",
-    "Error accessing registry. Program cannot save and load it's parameters.",
+    "Ошибка доступа к файлу настроек. Программа не может сохранять и загружать свои параметры.",
+    "Error accessing registry. Program cannot save and load its parameters.",
     "Fehler beim Zugriff auf die Einstellungen. Das Programm kann seine Parameter weder speichern noch laden.",
-    "Erreur d'accès au registre. Le programme ne peut ni enregistrer ni charger ses paramètres."};
+    "Erreur d'accès au fichier de paramètres. Le programme ne peut ni enregistrer ni charger ses paramètres."};
 inline constexpr Message store_open_load{
-    "Ошибка открытия ключа реестра. Невозможно загрузить настройки.",
+    "Ошибка открытия файла настроек. Невозможно загрузить настройки.",
     "Error opening registry key. Can not load settings.",
-    "Fehler beim Öffnen des Einstellungsschlüssels. Die Einstellungen können nicht geladen werden.",
-    "Erreur d'ouverture de la clé de registre. Impossible de charger les paramètres."};
+    "Fehler beim Öffnen der Einstellungsdatei. Die Einstellungen können nicht geladen werden.",
+    "Erreur d'ouverture du fichier de paramètres. Impossible de charger les paramètres."};
 inline constexpr Message store_save_value{
-    "Ошибка записи в реестр. Параметры не сохранены.", "Error saving to registry. Parameters are not saved.",
+    "Ошибка записи в файл настроек. Параметры не сохранены.", "Error saving to registry. Parameters are not saved.",
     "Fehler beim Speichern der Einstellungen. Die Parameter wurden nicht gespeichert.",
-    "Erreur d'enregistrement dans le registre. Les paramètres ne sont pas enregistrés."};
+    "Erreur d'enregistrement dans le fichier de paramètres. Les paramètres ne sont pas enregistrés."};
 inline constexpr Message store_create_key{
-    "Ошибка создания ключа реестра. Параметры не сохранены.",
+    "Ошибка создания файла настроек. Параметры не сохранены.",
     "Error creating registry key. Parameters are not saved.",
-    "Fehler beim Anlegen des Einstellungsschlüssels. Die Parameter wurden nicht gespeichert.",
-    "Erreur de création de la clé de registre. Les paramètres ne sont pas enregistrés."};
+    "Fehler beim Anlegen der Einstellungsdatei. Die Parameter wurden nicht gespeichert.",
+    "Erreur de création du fichier de paramètres. Les paramètres ne sont pas enregistrés."};
 inline constexpr Message store_access_save{
-    "Ошибка доступа к реестру. Параметры не сохранены.", "Error accessing registry. Parameters are not saved.",
+    "Ошибка доступа к файлу настроек. Параметры не сохранены.", "Error accessing registry. Parameters are not saved.",
     "Fehler beim Zugriff auf die Einstellungen. Die Parameter wurden nicht gespeichert.",
-    "Erreur d'accès au registre. Les paramètres ne sont pas enregistrés."};
+    "Erreur d'accès au fichier de paramètres. Les paramètres ne sont pas enregistrés."};
 
 inline constexpr const Message* viewer_messages[] = {
     &caption_error,  &caption_warning, &caption_ok,       &button_yes,        &button_no,

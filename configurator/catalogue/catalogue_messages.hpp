@@ -28,14 +28,14 @@ inline constexpr Message category_unknown{"Неизвестная категор
 // The dialog that chooses the three dictionary files.
 inline constexpr Message dictionary_title{"Укажите расположение XML-файлов", "Enter XML files locations",
                                           "Speicherort der XML-Dateien angeben", "Emplacement des fichiers XML"};
-inline constexpr Message products_file{"Справочник продуктов:", "Products directory:", "Produktverzeichnis:",
+inline constexpr Message products_file{"Справочник товаров:", "Products directory:", "Produktverzeichnis:",
                                        "Répertoire des produits\u00a0:"};
 inline constexpr Message categories_file{"Справочник категорий:", "Categories directory:", "Kategorienverzeichnis:",
                                          "Répertoire des catégories\u00a0:"};
 inline constexpr Message icons_file{"Справочник иконок:", "Icons directory:", "Symbolverzeichnis:",
                                     "Répertoire des icônes\u00a0:"};
 inline constexpr Message browse{"Обзор...", "Browse", "Durchsuchen", "Parcourir"};
-inline constexpr Message select_products{"Выберите справочник продуктов, products.xml",
+inline constexpr Message select_products{"Выберите справочник товаров, products.xml",
                                          "Select product dictionary, products.xml",
                                          "Produktverzeichnis wählen, products.xml",
                                          "Choisir le répertoire des produits, products.xml"};
@@ -49,7 +49,7 @@ inline constexpr Message select_icons{"Выберите справочник и�
 inline constexpr Message filter_xml{"XML-файлы", "xml-files", "XML-Dateien", "Fichiers XML"};
 inline constexpr Message filter_all{"Все файлы", "All files", "Alle Dateien", "Tous les fichiers"};
 inline constexpr Message categories_without_products{
-    "Справочник категорий указан, а справочник продуктов нет. Всё равно продолжить?",
+    "Справочник категорий указан, а справочник товаров нет. Всё равно продолжить?",
     "Directory categories are set, but directory products is not specified. Do you really want to continue?",
     "Das Kategorienverzeichnis ist angegeben, das Produktverzeichnis jedoch nicht. Trotzdem fortfahren?",
     "Le répertoire des catégories est indiqué, mais pas celui des produits. Voulez-vous vraiment continuer\u00a0?"};
@@ -59,7 +59,7 @@ inline constexpr Message incorrect_categories{
     "Ungültiges Kategorienverzeichnis. Trotzdem fortfahren?",
     "Répertoire des catégories incorrect. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message incorrect_products{
-    "Неверный справочник продуктов. Всё равно продолжить?",
+    "Неверный справочник товаров. Всё равно продолжить?",
     "Incorrect products directory. Do you really want to continue?",
     "Ungültiges Produktverzeichnis. Trotzdem fortfahren?",
     "Répertoire des produits incorrect. Voulez-vous vraiment continuer\u00a0?"};
@@ -68,11 +68,11 @@ inline constexpr Message incorrect_icons{
     "Incorrect icons directory. Do you really want to continue?",
     "Ungültiges Symbolverzeichnis. Trotzdem fortfahren?",
     "Répertoire des icônes incorrect. Voulez-vous vraiment continuer\u00a0?"};
-inline constexpr Message menu_products_database{"База продуктов", "Products database", "Produktdatenbank",
+inline constexpr Message menu_products_database{"База товаров", "Products database", "Produktdatenbank",
                                                 "Base de produits"};
 
 // The tree that picks a product.
-inline constexpr Message select_product{"Выбор продукта", "Select product", "Produkt auswählen",
+inline constexpr Message select_product{"Выбор товара", "Select product", "Produkt auswählen",
                                         "Choisir un produit"};
 
 inline constexpr const Message* kAll[] = {

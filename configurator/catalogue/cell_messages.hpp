@@ -54,7 +54,7 @@ inline constexpr Message priority_group{"Приоритет выбора (мен
 inline constexpr Message set_priority{"Задать приоритет:", "Set priority:", "Priorität setzen:",
                                       "Définir la priorité\u00a0:"};
 inline constexpr Message icon{"Иконка", "Icon", "Symbol", "Icône"};
-inline constexpr Message temperature{"Температурные условия продукта", "Product temperature condition",
+inline constexpr Message temperature{"Температурные условия товара", "Product temperature condition",
                                      "Temperaturbedingung des Produkts", "Condition de température du produit"};
 inline constexpr Message any{"Любые", "Any", "Beliebig", "Indifférente"};
 inline constexpr Message fresh{"Свежий", "Fresh", "Frisch", "Frais"};
@@ -72,11 +72,11 @@ inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir
 // What OK refuses or asks.
 inline constexpr Message incorrect_cell{"Неверный номер ячейки", "Incorrect cell number", "Ungültige Fachnummer",
                                         "Numéro de case incorrect"};
-inline constexpr Message name_too_long{"Название продукта должно содержать не более 20 символов.",
+inline constexpr Message name_too_long{"Название товара должно содержать не более 20 символов.",
                                        "Product name must contain not more than 20 symbols.",
                                        "Der Produktname darf höchstens 20 Zeichen enthalten.",
                                        "Le nom du produit ne doit pas dépasser 20 caractères."};
-inline constexpr Message name_bad_symbols{"В названии продукта использованы недопустимые символы.",
+inline constexpr Message name_bad_symbols{"В названии товара использованы недопустимые символы.",
                                           "Impossible symbols are used in the product name.",
                                           "Der Produktname enthält unzulässige Zeichen.",
                                           "Le nom du produit contient des caractères impossibles."};
@@ -93,12 +93,12 @@ inline constexpr Message icon_missing{
 inline constexpr Message incorrect_article{"Неверный артикул.", "Incorrect article ID.", "Ungültige Artikelnummer.",
                                            "Référence article incorrecte."};
 inline constexpr Message product_missing{
-    "Выбранный продукт отсутствует в справочнике. Всё равно продолжить?",
+    "Выбранный товар отсутствует в справочнике. Всё равно продолжить?",
     "Selected product is missing in the directory. Do you really want to continue?",
     "Das gewählte Produkt fehlt im Verzeichnis. Trotzdem fortfahren?",
     "Le produit choisi est absent du répertoire. Voulez-vous vraiment continuer\u00a0?"};
 inline constexpr Message product_not_on_screen{
-    "Выбранный продукт не показывается ни на одном экране. Всё равно продолжить?",
+    "Выбранный товар не показывается ни на одном экране. Всё равно продолжить?",
     "Selected product is not present on any screen. Do you really want to continue?",
     "Das gewählte Produkt erscheint auf keinem Bildschirm. Trotzdem fortfahren?",
     "Le produit choisi n'apparaît sur aucun écran. Voulez-vous vraiment continuer\u00a0?"};
@@ -106,7 +106,7 @@ inline constexpr Message incorrect_priority{"Неверный приоритет
                                             "Ungültige Auswahlpriorität.", "Priorité de sélection incorrecte."};
 inline constexpr Message incorrect_lift{"Неверное положение лифта.", "Incorrect lift position.",
                                         "Ungültige Liftposition.", "Position de l'ascenseur incorrecte."};
-inline constexpr Message incorrect_cash_discount{"Неверная скидка за наличные.", "Incorrect cashe discount.",
+inline constexpr Message incorrect_cash_discount{"Неверная скидка за наличные.", "Incorrect cash discount.",
                                                  "Ungültiger Barzahlungsrabatt.", "Remise en espèces incorrecte."};
 inline constexpr Message incorrect_card1_discount{"Неверная скидка по карте 1.", "Incorrect card 1 discount.",
                                                   "Ungültiger Rabatt für Karte 1.", "Remise carte 1 incorrecte."};

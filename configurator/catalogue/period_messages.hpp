@@ -5,7 +5,7 @@
 namespace mervik::msg::period {
 
 inline constexpr Message never{"никогда", "never", "nie", "jamais"};
-inline constexpr Message always{"всегда", "allways", "immer", "toujours"};
+inline constexpr Message always{"всегда", "always", "immer", "toujours"};
 inline constexpr Message zones{"зоны: ", "zones: ", "Zonen: ", "zones\u00a0: "};
 inline constexpr Message zone_numbered{"Зона %u", "Zone %u", "Zone %u", "Zone %u"};
 

@@ -23,7 +23,7 @@ inline constexpr Message col_card_disc{"Скидка карта %u", "Card %u di
 inline constexpr Message col_card_block{"Блок. карта %u", "Card %u block.", "Sperre Karte %u", "Blocage carte %u"};
 
 inline constexpr Message dont_change_cell{"не изменять", "don't change", "nicht ändern", "ne pas modifier"};
-inline constexpr Message discount_with_period{"%u%%, ", "%u%%, ", "%u%%, ", "%u%%, "};
+inline constexpr Message discount_with_period{"%u\u00a0%%, ", "%u%%, ", "%u\u00a0%%, ", "%u\u00a0%%, "};
 inline constexpr Message disabled{"нет", "disabled", "deaktiviert", "désactivé"};
 
 // Page.
@@ -31,13 +31,13 @@ inline constexpr Message add{"Добавить", "Add", "Hinzufügen", "Ajouter"
 inline constexpr Message edit{"Изменить", "Edit", "Bearbeiten", "Modifier"};
 inline constexpr Message remove{"Удалить", "Remove", "Entfernen", "Supprimer"};
 inline constexpr Message change_all{"Изменить все", "Change all", "Alle ändern", "Tout modifier"};
-inline constexpr Message not_specified{"Неуказанные продукты:", "Not specified products:",
+inline constexpr Message not_specified{"Неуказанные товары:", "Not specified products:",
                                        "Nicht angegebene Produkte:", "Produits non indiqués\u00a0:"};
-inline constexpr Message select_before_editing{"Выберите продукт для изменения",
+inline constexpr Message select_before_editing{"Выберите товар для изменения",
                                                "Please select a product before editing",
                                                "Bitte wählen Sie zuerst ein Produkt zum Bearbeiten aus",
                                                "Veuillez sélectionner un produit avant de le modifier"};
-inline constexpr Message select_before_removing{"Выберите продукт для удаления",
+inline constexpr Message select_before_removing{"Выберите товар для удаления",
                                                 "Please select a product before removing",
                                                 "Bitte wählen Sie zuerst ein Produkt zum Entfernen aus",
                                                 "Veuillez sélectionner un produit avant de le supprimer"};

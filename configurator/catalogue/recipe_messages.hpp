@@ -7,7 +7,7 @@ namespace mervik::msg::recipe {
 inline constexpr Message col_cell{"Ячейка", "Cell", "Fach", "Case"};
 inline constexpr Message col_name{"Название", "Name", "Name", "Nom"};
 inline constexpr Message col_sugar{"Сахар", "Sugar", "Zucker", "Sucre"};
-inline constexpr Message col_spoon{"Ложка", "Spoon", "Löffel", "Cuillère"};
+inline constexpr Message col_spoon{"Мешалка", "Spoon", "Rührstäbchen", "Spatule"};
 inline constexpr Message col_recipe{"Рецепт", "Recipe", "Rezept", "Recette"};
 inline constexpr Message dont_change{"не изменять", "don't change", "nicht ändern", "ne pas modifier"};
 inline constexpr Message sugar_by_user{"по выбору", "by user sel.", "nach Wahl", "au choix"};
@@ -15,32 +15,32 @@ inline constexpr Message sugar_none{"не давать", "don't give", "kein Zuc
 inline constexpr Message sugar_none_by_user{"не давать, по выбору", "don't give by sel.", "kein Zucker, nach Wahl",
                                             "sans sucre, au choix"};
 inline constexpr Message sugar_level_by_user{"%u, по выбору", "%u, by sel.", "%u, nach Wahl", "%u, au choix"};
-inline constexpr Message spoon_always{"всегда", "allways", "immer", "toujours"};
+inline constexpr Message spoon_always{"всегда", "always", "immer", "toujours"};
 inline constexpr Message spoon_with_sugar{"с сахаром", "when sugar", "mit Zucker", "avec sucre"};
 inline constexpr Message empty_recipe{"пустой рецепт", "empty recipe", "leeres Rezept", "recette vide"};
-inline constexpr Message step_coffee{"кофе (%u.%u г", "coffee (%u.%u g", "Kaffee (%u.%u g", "café (%u.%u g"};
-inline constexpr Message step_coffee2{"кофе 2 (%u.%u г", "coffee 2 (%u.%u g", "Kaffee 2 (%u.%u g", "café 2 (%u.%u g"};
+inline constexpr Message step_coffee{"кофе (%u,%u\u00a0г", "coffee (%u.%u g", "Kaffee (%u,%u\u00a0g", "café (%u,%u\u00a0g"};
+inline constexpr Message step_coffee2{"кофе 2 (%u,%u\u00a0г", "coffee 2 (%u.%u g", "Kaffee 2 (%u,%u\u00a0g", "café 2 (%u,%u\u00a0g"};
 inline constexpr Message step_tea1{"чай 1 (%u", "tea 1 (%u", "Tee 1 (%u", "thé 1 (%u"};
 inline constexpr Message step_tea2{"чай 2 (%u", "tea 2 (%u", "Tee 2 (%u", "thé 2 (%u"};
-inline constexpr Message step_pre_infusion{", предсмач. %u мл, %u.%u сек", ", pre-inf. %u ml, %u.%u sec",
-                                           ", Vorbrühen %u ml, %u.%u s", ", pré-infusion %u ml, %u.%u s"};
+inline constexpr Message step_pre_infusion{", предсмач. %u\u00a0мл, %u,%u\u00a0с", ", pre-inf. %u ml, %u.%u sec",
+                                           ", Vorbrühen %u\u00a0ml, %u,%u\u00a0s", ", pré-infusion %u\u00a0ml, %u,%u\u00a0s"};
 inline constexpr Message step_container{"%s (%u", "%s (%u", "%s (%u", "%s (%u"};
 inline constexpr Message step_cold{"холодный %s (%u", "cold %s (%u", "kalt %s (%u", "%s froid (%u"};
 inline constexpr Message step_unknown{"??? (%u", "??? (%u", "??? (%u", "??? (%u"};
-inline constexpr Message step_speed{", скорость %u%%", ", speed %u%%", ", Geschwindigkeit %u%%", ", vitesse %u%%"};
-inline constexpr Message step_whipping{", взбив. %u%%", ", whipp. %u%%", ", Aufschäumen %u%%", ", fouettage %u%%"};
-inline constexpr Message step_whip_start_plus{", задерж. взбив. +%u.%u с", ", whipp. del. +%u.%u с",
-                                              ", Aufschäumverz. +%u.%u s", ", retard fouettage +%u.%u s"};
-inline constexpr Message step_whip_start_minus{", задерж. взбив. -%u.%u с", ", whipp. del. -%u.%u с",
-                                               ", Aufschäumverz. -%u.%u s", ", retard fouettage -%u.%u s"};
-inline constexpr Message step_whip_stop_plus{", стоп взбив. +%u.%u с", ", whipp. stop +%u.%u с",
-                                             ", Aufschäumstopp +%u.%u s", ", arrêt fouettage +%u.%u s"};
-inline constexpr Message step_whip_stop_minus{", стоп взбив. -%u.%u с", ", whipp. stop -%u.%u с",
-                                              ", Aufschäumstopp -%u.%u s", ", arrêt fouettage -%u.%u s"};
-inline constexpr Message step_powder_delay{", задерж. %u.%u с)", ", del. %u.%u s)", ", Verz. %u.%u s)",
-                                           ", retard %u.%u s)"};
-inline constexpr Message step_water{"вода (%u мл)", "water (%u ml)", "Wasser (%u ml)", "eau (%u ml)"};
-inline constexpr Message step_pause{"пауза %u.%u сек", "pause %u.%u sec", "Pause %u.%u s", "pause %u.%u s"};
+inline constexpr Message step_speed{", скорость %u\u00a0%%", ", speed %u%%", ", Geschwindigkeit %u\u00a0%%", ", vitesse %u\u00a0%%"};
+inline constexpr Message step_whipping{", взбив. %u\u00a0%%", ", whipp. %u%%", ", Aufschäumen %u\u00a0%%", ", fouettage %u\u00a0%%"};
+inline constexpr Message step_whip_start_plus{", задерж. взбив. +%u,%u\u00a0с", ", whipp. del. +%u.%u s",
+                                              ", Aufschäumverz. +%u,%u\u00a0s", ", retard fouettage +%u,%u\u00a0s"};
+inline constexpr Message step_whip_start_minus{", задерж. взбив. -%u,%u\u00a0с", ", whipp. del. -%u.%u s",
+                                               ", Aufschäumverz. -%u,%u\u00a0s", ", retard fouettage -%u,%u\u00a0s"};
+inline constexpr Message step_whip_stop_plus{", стоп взбив. +%u,%u\u00a0с", ", whipp. stop +%u.%u s",
+                                             ", Aufschäumstopp +%u,%u\u00a0s", ", arrêt fouettage +%u,%u\u00a0s"};
+inline constexpr Message step_whip_stop_minus{", стоп взбив. -%u,%u\u00a0с", ", whipp. stop -%u.%u s",
+                                              ", Aufschäumstopp -%u,%u\u00a0s", ", arrêt fouettage -%u,%u\u00a0s"};
+inline constexpr Message step_powder_delay{", задерж. %u,%u\u00a0с)", ", del. %u.%u s)", ", Verz. %u,%u\u00a0s)",
+                                           ", retard %u,%u\u00a0s)"};
+inline constexpr Message step_water{"вода (%u\u00a0мл)", "water (%u ml)", "Wasser (%u\u00a0ml)", "eau (%u\u00a0ml)"};
+inline constexpr Message step_pause{"пауза %u,%u\u00a0с", "pause %u.%u sec", "Pause %u,%u\u00a0s", "pause %u,%u\u00a0s"};
 
 // The ingredient list of a step.
 inline constexpr Message ingredient_no{"Нет", "No", "Nein", "Aucun"};
@@ -74,10 +74,10 @@ inline constexpr Message by_user{"По выбору", "By user", "Nach Wahl", "A
 inline constexpr Message fixed{"Фиксированно:", "Fixed:", "Fest:", "Fixe\u00a0:"};
 inline constexpr Message fixed_by_user{"Фиксированно / по выбору:", "Fixed / by user:", "Fest / nach Wahl:",
                                        "Fixe / au choix\u00a0:"};
-inline constexpr Message stirrer{"Мешалка", "Stirrer", "Rührstäbchen", "Agitateur"};
+inline constexpr Message stirrer{"Мешалка", "Stirrer", "Rührstäbchen", "Spatule"};
 inline constexpr Message with_sugar_only{"Только с сахаром", "With sugar only", "Nur mit Zucker",
                                          "Avec sucre seulement"};
-inline constexpr Message always{"Всегда", "Allways", "Immer", "Toujours"};
+inline constexpr Message always{"Всегда", "Always", "Immer", "Toujours"};
 inline constexpr Message recipe{"Рецепт", "Recipe", "Rezept", "Recette"};
 inline constexpr Message ingredient{"Ингредиент %u", "Ingredient %u", "Zutat %u", "Ingrédient %u"};
 inline constexpr Message water_quantity{"Количество воды:", "Water quantity:", "Wassermenge:", "Quantité d'eau\u00a0:"};
@@ -94,7 +94,7 @@ inline constexpr Message pre_infusion_delay{"Задержка предсмач.:
 inline constexpr Message whip_start{"Начало взбивания:", "Whipping start:", "Aufschäumbeginn:", "Début du fouettage\u00a0:"};
 inline constexpr Message whip_stop{"Конец взбивания:", "Whipping stop:", "Aufschäumende:", "Fin du fouettage\u00a0:"};
 inline constexpr Message ml{"мл", "ml", "ml", "ml"};
-inline constexpr Message tenth_sec{"x 0.1 сек", "x 0.1 sec", "x 0,1 s", "x 0,1 s"};
+inline constexpr Message tenth_sec{"x 0,1\u00a0с", "x 0.1 sec", "x 0,1\u00a0s", "x 0,1\u00a0s"};
 inline constexpr Message ten_percent{"x 10%", "x 10%", "x 10%", "x 10%"};
 
 inline constexpr Message incorrect_cell{"Неверный номер ячейки", "Incorrect cell number", "Ungültige Fachnummer",

@@ -187,7 +187,7 @@ inline constexpr Message terminal_number_bad = MERVIK_CONTINUE(
     "Falsche Nummer des Bankterminals (MC503-SBERCARD).",
     "Numéro du terminal bancaire incorrect (MC503-SBERCARD).");
 inline constexpr Message merchant_number_bad = MERVIK_CONTINUE(
-    "Неверный номер продавца банковского терминала (MC504-SBERCARD).",
+    "Неверный ID торговой точки банковского терминала (MC504-SBERCARD).",
     "Incorrect Bank terminal merchant number (MC504-SBERCARD).",
     "Falsche Händlernummer des Bankterminals (MC504-SBERCARD).",
     "Numéro de commerçant du terminal bancaire incorrect (MC504-SBERCARD).");
@@ -288,7 +288,7 @@ inline constexpr Message printer_revalue_tax_bad = MERVIK_CONTINUE(
     "Неверный налог на пополнение безналичного счёта для принтера (MC513-PRINTER-1).",
     "Incorrect cashless revalue tax for printer (MC513-PRINTER-1).",
     "Falscher Steuersatz für bargeldloses Aufladen für den Drucker (MC513-PRINTER-1).",
-    "Taxe sur le rechargement sans espèces pour l'imprimante incorrecte (MC513-PRINTER-1).");
+    "Taxe sur le rechargement cashless pour l'imprimante incorrecte (MC513-PRINTER-1).");
 
 // UI_KV_SYSTEM
 inline constexpr Message kv_change_override_bad = MERVIK_CONTINUE(
@@ -300,7 +300,7 @@ inline constexpr Message kv_buy_x_bad = MERVIK_CONTINUE(
     "Неверная настройка «Купи X и получи самый дешёвый бесплатно» (MC504-UI_KV_SYSTEM).",
     "Incorrect setting for Buy X and get cheapest for free (MC504-UI_KV_SYSTEM).",
     "Falsche Einstellung für „X kaufen, den günstigsten gratis“ (MC504-UI_KV_SYSTEM).",
-    "Réglage « X achetés, le moins cher offert » incorrect (MC504-UI_KV_SYSTEM).");
+    "Réglage «\u00a0X achetés, le moins cher offert\u00a0» incorrect (MC504-UI_KV_SYSTEM).");
 inline constexpr Message kv_receptacle_volume_bad = MERVIK_CONTINUE(
     "Неверный объём лотка выдачи (MC505-UI_KV_SYSTEM).",
     "Incorrect receptacle volume (MC505-UI_KV_SYSTEM).",

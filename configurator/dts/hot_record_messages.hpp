@@ -6,10 +6,10 @@
 namespace mervik::msg {
 
 inline constexpr Message hottemp_section_bad{
-    "Неверный номер горячей секции в MC503-HOTTEMP. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTTEMP. Продолжить загрузку?",
     "Incorrect hot number in the MC503-HOTTEMP. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTTEMP. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTTEMP. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTTEMP. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTTEMP. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hottemp_coffee_min_bad{
     "Неверная мин. температура кофе (MC504-HOTTEMP). Продолжить загрузку?",
     "Incorrect min. coffee temperature (MC504-HOTTEMP). Would you like to continue loading?",
@@ -41,9 +41,9 @@ inline constexpr Message hottemp_sensor3_bad{
     "Falsche Angabe zum Vorhandensein von Temperatursensor 3 (MC509-HOTTEMP). Möchten Sie mit dem Laden fortfahren?",
     "Option de présence du capteur de température 3 incorrecte (MC509-HOTTEMP). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hottemp_show_bad{
-    "Неверный параметр отображения температуры горячей секции (MC510-HOTTEMP). Продолжить загрузку?",
+    "Неверный параметр отображения температуры кофейной секции (MC510-HOTTEMP). Продолжить загрузку?",
     "Incorrect hot temperature displaying option (MC510-HOTTEMP). Would you like to continue loading?",
-    "Falsche Einstellung der Temperaturanzeige der Heißgetränkesektion (MC510-HOTTEMP). Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Einstellung der Temperaturanzeige des Kaffee-Bereichs (MC510-HOTTEMP). Möchten Sie mit dem Laden fortfahren?",
     "Option d'affichage de la température de la section chaude incorrecte (MC510-HOTTEMP). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hottemp_heating_delay_bad{
     "Неверная задержка нагрева после продажи (MC511-HOTTEMP). Продолжить загрузку?",
@@ -52,10 +52,10 @@ inline constexpr Message hottemp_heating_delay_bad{
     "Délai de chauffe après la vente incorrect (MC511-HOTTEMP). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message hottemp2_section_bad{
-    "Неверный номер горячей секции в MC503-HOTTEMP2. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTTEMP2. Продолжить загрузку?",
     "Incorrect hot number in the MC503-HOTTEMP2. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTTEMP2. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTTEMP2. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTTEMP2. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTTEMP2. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hottemp2_preheat_timeout_bad{
     "Неверное время до подогрева заварочного блока (MC504-HOTTEMP2). Продолжить загрузку?",
     "Incorrect hot time before preheating (MC504-HOTTEMP2). Would you like to continue loading?",
@@ -149,15 +149,15 @@ inline constexpr Message hottemp3_preheat_water_min_bad{
     "Quantité d'eau min. de préchauffage après boisson chaude incorrecte (MC512-HOTTEMP3). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hottemp3_preheat_water_max_bad{
     "Неверное макс. количество воды для подогрева после горячего напитка (MC513-HOTTEMP3). Продолжить загрузку?",
-    "Incorrect макс. water quantity for preheating after hot beverage (MC513-HOTTEMP3). Would you like to continue loading?",
+    "Incorrect max. water quantity for preheating after hot beverage (MC513-HOTTEMP3). Would you like to continue loading?",
     "Falsche max. Wassermenge zum Vorheizen nach Heißgetränk (MC513-HOTTEMP3). Möchten Sie mit dem Laden fortfahren?",
     "Quantité d'eau max. de préchauffage après boisson chaude incorrecte (MC513-HOTTEMP3). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message hotdelay_section_bad{
-    "Неверный номер горячей секции в MC503-HOTDELAY. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTDELAY. Продолжить загрузку?",
     "Incorrect hot number in MC503-HOTDELAY. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTDELAY. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTDELAY. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTDELAY. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTDELAY. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotdelay_coffee_bad{
     "Неверная задержка манипулятора после кофе (MC504-HOTDELAY). Продолжить загрузку?",
     "Incorrect arm delay after coffee (MC504-HOTDELAY). Would you like to continue loading?",
@@ -185,15 +185,15 @@ inline constexpr Message hotdelay_speedup_bad{
     "Réglage d'accélération de la distribution des boissons incorrect (MC508-HOTDELAY). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotdelay_beyond{
     "Поля MC509 и далее в MC5-HOTDELAY не поддерживаются. Показывать это предупреждение дальше?",
-    "MC509 and higher in MC5-HOTDELAY are not supported. Do futher display this warning?",
+    "MC509 and higher in MC5-HOTDELAY are not supported. Do further display this warning?",
     "MC509 und höher in MC5-HOTDELAY werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "MC509 et suivants dans MC5-HOTDELAY ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 
 inline constexpr Message hotphoto_section_bad{
-    "Неверный номер горячей секции в MC503-HOTPHOTO. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTPHOTO. Продолжить загрузку?",
     "Incorrect hot number in the MC503-HOTPHOTO. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTPHOTO. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTPHOTO. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTPHOTO. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTPHOTO. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotphoto_before_bad{
     "Неверный параметр проверки стакана перед подачей нового (MC504-HOTPHOTO). Продолжить загрузку?",
     "Incorrect cup checking before new cup option (MC504-HOTPHOTO). Would you like to continue loading?",
@@ -211,15 +211,15 @@ inline constexpr Message hotphoto_after_dispensing_bad{
     "Option de contrôle du gobelet après le remplissage incorrecte (MC506-HOTPHOTO). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message hotopt_section_bad{
-    "Неверный номер горячей секции в MC503-HOTOPT. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTOPT. Продолжить загрузку?",
     "Incorrect hot number in the MC503-HOTOPT. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTOPT. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTOPT. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTOPT. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTOPT. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotopt_spoon_bad{
     "Неверный параметр выдачи мешалок (MC504-HOTOPT). Продолжить загрузку?",
     "Incorrect stirrer giving option (MC504-HOTOPT). Would you like to continue loading?",
     "Falsche Einstellung der Rührstäbchenausgabe (MC504-HOTOPT). Möchten Sie mit dem Laden fortfahren?",
-    "Option de distribution des agitateurs incorrecte (MC504-HOTOPT). Voulez-vous continuer le chargement\u00a0?"};
+    "Option de distribution des spatules incorrecte (MC504-HOTOPT). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotopt_mixer_cleaning_bad{
     "Неверный параметр автоочистки миксеров (MC505-HOTOPT). Продолжить загрузку?",
     "Incorrect mixers auto-cleaning option (MC505-HOTOPT). Would you like to continue loading?",
@@ -280,7 +280,7 @@ inline constexpr Message hotopt2_no_coffee_reset_bad{
     "Неверный параметр автосброса ошибки отсутствия кофе (MC507-HOTOPT2). Продолжить загрузку?",
     "Incorrect no coffee error auto-reset option (MC507-HOTOPT2). Would you like to continue loading?",
     "Falsche Einstellung des automatischen Zurücksetzens des Fehlers „Kein Kaffee“ (MC507-HOTOPT2). Möchten Sie mit dem Laden fortfahren?",
-    "Option de réinitialisation automatique de l'erreur « pas de café » incorrecte (MC507-HOTOPT2). Voulez-vous continuer le chargement\u00a0?"};
+    "Option de réinitialisation automatique de l'erreur «\u00a0pas de café\u00a0» incorrecte (MC507-HOTOPT2). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotopt2_turret_bad{
     "Неверный параметр запуска карусели стаканов (MC508-HOTOPT2). Продолжить загрузку?",
     "Incorrect cups turret start option (MC508-HOTOPT2). Would you like to continue loading?",
@@ -311,7 +311,7 @@ inline constexpr Message hotopt3_stop_water_bad{
     "Неверный параметр «остановка воды кнопкой» (MC504-HOTOPT3). Продолжить загрузку?",
     "Incorrect \"stop water by button\" option (MC504-HOTOPT3). Would you like to continue loading?",
     "Falsche Einstellung „Wasser per Taste stoppen“ (MC504-HOTOPT3). Möchten Sie mit dem Laden fortfahren?",
-    "Option « arrêt de l'eau par bouton » incorrecte (MC504-HOTOPT3). Voulez-vous continuer le chargement\u00a0?"};
+    "Option «\u00a0arrêt de l'eau par bouton\u00a0» incorrecte (MC504-HOTOPT3). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotopt3_shift_button_bad{
     "Неверный номер кнопки SHIFT (MC505-HOTOPT3). Продолжить загрузку?",
     "Incorrect SHIFT button number (MC505-HOTOPT3). Would you like to continue loading?",
@@ -321,13 +321,13 @@ inline constexpr Message hotopt3_separate_water_bad{
     "Неверный параметр «отдельный выход селектора для чистой воды» (MC506-HOTOPT3). Продолжить загрузку?",
     "Incorrect \"separate selector output for clear water\" option (MC506-HOTOPT3). Would you like to continue loading?",
     "Falsche Einstellung „eigener Wählerausgang für reines Wasser“ (MC506-HOTOPT3). Möchten Sie mit dem Laden fortfahren?",
-    "Option « sortie séparée du sélecteur pour l'eau claire » incorrecte (MC506-HOTOPT3). Voulez-vous continuer le chargement\u00a0?"};
+    "Option «\u00a0sortie séparée du sélecteur pour l'eau claire\u00a0» incorrecte (MC506-HOTOPT3). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message hotdebug_section_bad{
-    "Неверный номер горячей секции в MC503-HOTDEBUG. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTDEBUG. Продолжить загрузку?",
     "Incorrect hot number in the MC503-HOTDEBUG. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTDEBUG. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTDEBUG. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTDEBUG. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTDEBUG. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotdebug_logging_bad{
     "Неверный параметр режима отладки (MC504-HOTDEBUG). Продолжить загрузку?",
     "Incorrect hot debug mode enabling (MC504-HOTDEBUG). Would you like to continue loading?",
@@ -340,15 +340,15 @@ inline constexpr Message hotdebug_quantities_bad{
     "Option du mode de débogage avec affichage des quantités incorrecte (MC505-HOTDEBUG). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message hotclean_section_bad{
-    "Неверный номер горячей секции в MC503-HOTCLEAN. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTCLEAN. Продолжить загрузку?",
     "Incorrect hot number in MC503-HOTCLEAN. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTCLEAN. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTCLEAN. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTCLEAN. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTCLEAN. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotclean_soluble_bad{
-    "Неверный номер растворимого ингредиента (MC504-HOTCLEAN). Продолжить загрузку?",
+    "Неверный номер порошка (MC504-HOTCLEAN). Продолжить загрузку?",
     "Incorrect hot soluble number (MC504-HOTCLEAN). Would you like to continue loading?",
-    "Falsche Nummer der Instantzutat (MC504-HOTCLEAN). Möchten Sie mit dem Laden fortfahren?",
-    "Numéro d'ingrédient soluble incorrect (MC504-HOTCLEAN). Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Instantprodukts (MC504-HOTCLEAN). Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de soluble incorrect (MC504-HOTCLEAN). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotclean_period_bad{
     "Неверный период очистки (MC505-HOTCLEAN). Продолжить загрузку?",
     "Incorrect soluble cleaning period (MC505-HOTCLEAN). Would you like to continue loading?",
@@ -356,20 +356,20 @@ inline constexpr Message hotclean_period_bad{
     "Période de nettoyage incorrecte (MC505-HOTCLEAN). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotclean_water_bad{
     "Неверное количество воды для очистки (MC506-HOTCLEAN). Продолжить загрузку?",
-    "Incorrect maxiwater quantity before soluble cleaning (MC506-HOTCLEAN). Would you like to continue loading?",
+    "Incorrect max. water quantity before soluble cleaning (MC506-HOTCLEAN). Would you like to continue loading?",
     "Falsche Wassermenge für die Reinigung (MC506-HOTCLEAN). Möchten Sie mit dem Laden fortfahren?",
     "Quantité d'eau de nettoyage incorrecte (MC506-HOTCLEAN). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotclean_beyond{
     "Поля MC507 и далее в MC5-HOTCLEAN не поддерживаются. Показывать это предупреждение дальше?",
-    "MC507 and higher in MC5-HOTCLEAN are not supported. Do futher display this warning?",
+    "MC507 and higher in MC5-HOTCLEAN are not supported. Do further display this warning?",
     "MC507 und höher in MC5-HOTCLEAN werden nicht unterstützt. Diese Warnung weiterhin anzeigen?",
     "MC507 et suivants dans MC5-HOTCLEAN ne sont pas pris en charge. Continuer à afficher cet avertissement\u00a0?"};
 
 inline constexpr Message hotsel_section_bad{
-    "Неверный номер горячей секции в MC503-HOTSEL. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTSEL. Продолжить загрузку?",
     "Incorrect hot number in the MC503-HOTSEL. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTSEL. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTSEL. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTSEL. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTSEL. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotsel_drink_bad{
     "Неверный номер напитка в рецепте (MC504-HOTSEL). Продолжить загрузку?",
     "Incorrect product number in the hot recipe (MC504-HOTSEL). Would you like to continue loading?",
@@ -389,7 +389,7 @@ inline constexpr Message hotsel_stirrer_bad{
     "Неверный параметр выдачи мешалки (MC507-HOTSEL-0). Продолжить загрузку?",
     "Incorrect spoon giving option (MC507-HOTSEL-0) Would you like to continue loading?",
     "Falsche Einstellung der Rührstäbchenausgabe (MC507-HOTSEL-0). Möchten Sie mit dem Laden fortfahren?",
-    "Option de distribution de l'agitateur incorrecte (MC507-HOTSEL-0). Voulez-vous continuer le chargement\u00a0?"};
+    "Option de distribution de la spatule incorrecte (MC507-HOTSEL-0). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotsel_general_beyond{
     "Поля MC508 и далее в MC5-HOTSEL-0 не поддерживаются. Продолжить загрузку?",
     "MC508 and larger in the MC5-HOTSEL-0 are not supported. Would you like to continue loading?",
@@ -432,10 +432,10 @@ inline constexpr Message hotsel_delay_bad{
     "Délai après l'ingrédient incorrect (MC509-HOTSEL). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message hotsel_adv_section_bad{
-    "Неверный номер горячей секции в MC503-HOTSEL_ADV. Продолжить загрузку?",
+    "Неверный номер кофейной секции в MC503-HOTSEL_ADV. Продолжить загрузку?",
     "Incorrect hot number in the MC503-HOTSEL_ADV. Would you like to continue loading?",
-    "Falsche Heißgetränkesektionsnummer in MC503-HOTSEL_ADV. Möchten Sie mit dem Laden fortfahren?",
-    "Numéro de section boissons chaudes incorrect dans MC503-HOTSEL_ADV. Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Nummer des Kaffee-Bereichs in MC503-HOTSEL_ADV. Möchten Sie mit dem Laden fortfahren?",
+    "Numéro de section café incorrect dans MC503-HOTSEL_ADV. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message hotsel_adv_drink_bad{
     "Неверный номер напитка в рецепте (MC504-HOTSEL_ADV). Продолжить загрузку?",
     "Incorrect product number in the hot recipe (MC504-HOTSEL_ADV). Would you like to continue loading?",

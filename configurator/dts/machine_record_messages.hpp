@@ -52,12 +52,12 @@ inline constexpr Message conf_board_failure_bad{
     "Falsche Einstellung zur Guthabenrückgabe bei Verbindungsfehler zur Leistungsplatine (MC505-CONF). Möchten Sie mit dem Laden fortfahren?",
     "Option de restitution du crédit après un défaut de liaison avec la carte de puissance incorrecte (MC505-CONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message conf_vend_button_bad{
-    "Неверный параметр кнопки \"VEND\" (MC506-CONF). Продолжить загрузку?",
+    "Неверный параметр кнопки «VEND» (MC506-CONF). Продолжить загрузку?",
     "Incorrect \"VEND\" button option (MC506-CONF). Would you like to continue loading?",
-    "Falsche Einstellung der Taste \"VEND\" (MC506-CONF). Möchten Sie mit dem Laden fortfahren?",
-    "Option du bouton « VEND » incorrecte (MC506-CONF). Voulez-vous continuer le chargement\u00a0?"};
+    "Falsche Einstellung der Taste „VEND“ (MC506-CONF). Möchten Sie mit dem Laden fortfahren?",
+    "Option du bouton «\u00a0VEND\u00a0» incorrecte (MC506-CONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message conf_display_timeout_bad{
-    "Неверное время отображения продукта (MC507-CONF). Продолжить загрузку?",
+    "Неверное время отображения товара (MC507-CONF). Продолжить загрузку?",
     "Incorrect product displaying timeout (MC507-CONF). Would you like to continue loading?",
     "Falsche Anzeigedauer des Produkts (MC507-CONF). Möchten Sie mit dem Laden fortfahren?",
     "Durée d'affichage du produit incorrecte (MC507-CONF). Voulez-vous continuer le chargement\u00a0?"};
@@ -104,17 +104,17 @@ inline constexpr Message receptacle_full_bad{
     "Durée de bac de distribution plein incorrecte (MC504-RECEPTACLE). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message dbl_number_bad{
-    "Неверный или отсутствующий номер комбо-продукта (MC503-DBL). Продолжить загрузку?",
+    "Неверный или отсутствующий номер комбо-товара (MC503-DBL). Продолжить загрузку?",
     "Incorrect or absent combo-product number (MC503-DBL). Would you like to continue loading?",
     "Falsche oder fehlende Nummer des Kombiprodukts (MC503-DBL). Möchten Sie mit dem Laden fortfahren?",
     "Numéro de produit combiné incorrect ou absent (MC503-DBL). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message dbl_enable_bad{
-    "Неверный параметр включения комбо-продукта (MC504-DBL). Продолжить загрузку?",
+    "Неверный параметр включения комбо-товара (MC504-DBL). Продолжить загрузку?",
     "Incorrect combo-product enable option (MC504-DBL). Would you like to continue loading?",
     "Falsche Einstellung zum Aktivieren des Kombiprodukts (MC504-DBL). Möchten Sie mit dem Laden fortfahren?",
     "Option d'activation du produit combiné incorrecte (MC504-DBL). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message dbl_button_bad{
-    "Неверная кнопка кофейной клавиатуры комбо-продукта (MC505-DBL). Продолжить загрузку?",
+    "Неверная кнопка кофейной клавиатуры комбо-товара (MC505-DBL). Продолжить загрузку?",
     "Incorrect combo-product coffee button (MC505-DBL). Would you like to continue loading?",
     "Falsche Kaffeetaste des Kombiprodukts (MC505-DBL). Möchten Sie mit dem Laden fortfahren?",
     "Touche café du produit combiné incorrecte (MC505-DBL). Voulez-vous continuer le chargement\u00a0?"};

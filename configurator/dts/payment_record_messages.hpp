@@ -33,7 +33,7 @@ inline constexpr Message payout_no_change_bad = MERVIK_CONTINUE(
     "Неверная настройка «Нет сдачи» (MC503-PAYOUT).",
     "Incorrect \"No change\" setting (MC503-PAYOUT).",
     "Falsche Einstellung „Kein Wechselgeld“ (MC503-PAYOUT).",
-    "Réglage « Pas de monnaie » incorrect (MC503-PAYOUT).");
+    "Réglage «\u00a0Pas de monnaie\u00a0» incorrect (MC503-PAYOUT).");
 inline constexpr Message payout_credit_timeout_bad = MERVIK_CONTINUE(
     "Неверное время хранения кредита (MC504-PAYOUT).",
     "Incorrect credit timeout (MC504-PAYOUT).",
@@ -46,14 +46,14 @@ inline constexpr Message payout_max_change_bad = MERVIK_CONTINUE(
     "Monnaie maximale incorrecte (MC505-PAYOUT).");
 inline constexpr Message payout_algorithm_bad = MERVIK_CONTINUE(
     "Неверный алгоритм выдачи сдачи (MC506-PAYOUT).",
-    "Incorrect payout algorythm (MC506-PAYOUT).",
+    "Incorrect payout algorithm (MC506-PAYOUT).",
     "Falscher Auszahlungsalgorithmus (MC506-PAYOUT).",
     "Algorithme de rendu de monnaie incorrect (MC506-PAYOUT).");
 inline constexpr Message payout_no_change_condition_bad = MERVIK_CONTINUE(
     "Неверный алгоритм условия «Нет сдачи» (MC507-PAYOUT).",
-    "Incorrect \"No change\" algorythm (MC507-PAYOUT).",
+    "Incorrect \"No change\" algorithm (MC507-PAYOUT).",
     "Falscher Algorithmus für „Kein Wechselgeld“ (MC507-PAYOUT).",
-    "Algorithme de la condition « Pas de monnaie » incorrect (MC507-PAYOUT).");
+    "Algorithme de la condition «\u00a0Pas de monnaie\u00a0» incorrect (MC507-PAYOUT).");
 inline constexpr Message payout_speed_bad = MERVIK_CONTINUE(
     "Неверный параметр скорости и контроля выдачи сдачи (MC508-PAYOUT).",
     "Incorrect change speed / control option (MC508-PAYOUT).",
@@ -63,7 +63,7 @@ inline constexpr Message payout_over_change_bad = MERVIK_CONTINUE(
     "Неверный дополнительный кредит при условии «Без сдачи» (MC509-PAYOUT).",
     "Incorrect additional credit at exact change condition (MC509-PAYOUT).",
     "Falsches zusätzliches Guthaben bei „Nur passend zahlen“ (MC509-PAYOUT).",
-    "Crédit supplémentaire en condition « Faites l'appoint » incorrect (MC509-PAYOUT).");
+    "Crédit supplémentaire en condition «\u00a0Faites l'appoint\u00a0» incorrect (MC509-PAYOUT).");
 inline constexpr Message payout_lift_count_bad = MERVIK_CONTINUE(
     "Неверное ограничение подъёма сдачи KIVO (MC510-PAYOUT).",
     "Incorrect KIVO change lift limited (MC510-PAYOUT).",
@@ -120,7 +120,7 @@ inline constexpr Message card_always_idle_bad = MERVIK_CONTINUE(
     "Неверный параметр режима Always Idle (MC509-CARD).",
     "Incorrect Always Idle mode enable option (MC509-CARD).",
     "Falsche Einstellung des Modus „Always Idle“ (MC509-CARD).",
-    "Option du mode « Always Idle » incorrecte (MC509-CARD).");
+    "Option du mode «\u00a0Always Idle\u00a0» incorrecte (MC509-CARD).");
 inline constexpr Message card_bonus_threshold_bad = MERVIK_CONTINUE(
     "Неверный порог начисления бонуса на карту (MC503-CARDINCENTIVE).",
     "Incorrect card bonus threshold (MC503-CARDINCENTIVE).",
@@ -365,7 +365,7 @@ inline constexpr Message ext_card_reader_type_bad = MERVIK_CONTINUE(
     "Неверный тип внешнего безналичного считывателя (MC509-EXTCARD).",
     "Incorrect external cashless reader type (MC509-EXTCARD).",
     "Falscher Typ des externen bargeldlosen Lesers (MC509-EXTCARD).",
-    "Type du lecteur sans espèces externe incorrect (MC509-EXTCARD).");
+    "Type du lecteur cashless externe incorrect (MC509-EXTCARD).");
 
 inline constexpr const Message* payment_record_messages[] = {
     &mdb_changer_bad, &mdb_bill_bad, &mdb_cashless_bad, &mdb_cashless2_bad, &payout_no_change_bad,

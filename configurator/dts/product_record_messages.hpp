@@ -6,7 +6,7 @@
 namespace mervik::msg {
 
 inline constexpr Message selconf_selection_bad{
-    "Неверный номер продукта в записи параметров выбора (MC503-SELCONF). Продолжить загрузку?",
+    "Неверный номер товара в записи параметров выбора (MC503-SELCONF). Продолжить загрузку?",
     "Incorrect product number in the selection options record (MC503-SELCONF). Would you like to continue loading?",
     "Falsche Produktnummer im Datensatz der Wahloptionen (MC503-SELCONF). Möchten Sie mit dem Laden fortfahren?",
     "Numéro de produit incorrect dans l'enregistrement des options de sélection (MC503-SELCONF). Voulez-vous continuer le chargement\u00a0?"};
@@ -42,79 +42,79 @@ inline constexpr Message selconf_insufficient{
     "Données insuffisantes pour la sélection %s dans l'enregistrement des options de sélection (MC5-SELCONF). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message enddate_selection_bad{
-    "Неверный номер продукта в записи срока годности (MC503-PRICEENDDATE). Продолжить загрузку?",
+    "Неверный номер товара в записи срока годности (MC503-PRICEENDDATE). Продолжить загрузку?",
     "Incorrect product number in best before record (MC503-PRICEENDDATE). Would you like to continue loading?",
     "Falsche Produktnummer im Datensatz des Mindesthaltbarkeitsdatums (MC503-PRICEENDDATE). Möchten Sie mit dem Laden fortfahren?",
     "Numéro de produit incorrect dans l'enregistrement de date limite (MC503-PRICEENDDATE). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message enddate_date_bad{
-    "Неверная дата окончания срока годности продукта %s (MC504-PRICEENDDATE). Продолжить загрузку?",
+    "Неверная дата окончания срока годности товара %s (MC504-PRICEENDDATE). Продолжить загрузку?",
     "Incorrect best before date of product %s (MC504-PRICEENDDATE). Would you like to continue loading?",
     "Falsches Mindesthaltbarkeitsdatum des Produkts %s (MC504-PRICEENDDATE). Möchten Sie mit dem Laden fortfahren?",
     "Date limite incorrecte pour le produit %s (MC504-PRICEENDDATE). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message enddate_time_bad{
-    "Неверное время окончания срока годности продукта %s (MC505-PRICEENDDATE). Продолжить загрузку?",
+    "Неверное время окончания срока годности товара %s (MC505-PRICEENDDATE). Продолжить загрузку?",
     "Incorrect best before time of product %s (MC505-PRICEENDDATE). Would you like to continue loading?",
     "Falsche Uhrzeit des Mindesthaltbarkeitsdatums des Produkts %s (MC505-PRICEENDDATE). Möchten Sie mit dem Laden fortfahren?",
     "Heure limite incorrecte pour le produit %s (MC505-PRICEENDDATE). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message priceconf_selection_bad{
-    "Неверный номер продукта в записи скидок / наценок (MC503-PRICECONF). Продолжить загрузку?",
+    "Неверный номер товара в записи скидок / наценок (MC503-PRICECONF). Продолжить загрузку?",
     "Incorrect product number in discounts / surcharges record (MC503-PRICECONF). Would you like to continue loading?",
     "Falsche Produktnummer im Datensatz der Rabatte / Aufschläge (MC503-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Numéro de produit incorrect dans l'enregistrement des remises / majorations (MC503-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_list_bad{
-    "Неверный прайс-лист продукта %s в записи скидок / наценок (MC504-PRICECONF). Продолжить загрузку?",
+    "Неверный прайс-лист товара %s в записи скидок / наценок (MC504-PRICECONF). Продолжить загрузку?",
     "Incorrect product pricelist %s in the discounts / surcharges record (MC504-PRICECONF). Would you like to continue loading?",
     "Falsche Preisliste des Produkts %s im Datensatz der Rabatte / Aufschläge (MC504-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Liste de prix incorrecte pour le produit %s dans l'enregistrement des remises / majorations (MC504-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_discount_bad{
-    "Неверная скидка / наценка продукта %s (MC505-PRICECONF). Продолжить загрузку?",
+    "Неверная скидка / наценка товара %s (MC505-PRICECONF). Продолжить загрузку?",
     "Incorrect product discount / surcharge %s (MC505-PRICECONF). Would you like to continue loading?",
     "Falscher Rabatt / Aufschlag des Produkts %s (MC505-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Remise / majoration incorrecte pour le produit %s (MC505-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_discount_zones_bad{
-    "Неверные временные зоны скидки / наценки продукта %s (MC506-PRICECONF). Продолжить загрузку?",
+    "Неверные временные зоны скидки / наценки товара %s (MC506-PRICECONF). Продолжить загрузку?",
     "Incorrect discount / surcharge product time zones  %s (MC506-PRICECONF). Would you like to continue loading?",
-    "Falsche Zeitzonen für Rabatt / Aufschlag des Produkts %s (MC506-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Zeitbereiche für Rabatt / Aufschlag des Produkts %s (MC506-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Plages horaires de remise / majoration incorrectes pour le produit %s (MC506-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_discount_days_bad{
-    "Неверные дни скидки / наценки продукта %s (MC507-PRICECONF). Продолжить загрузку?",
+    "Неверные дни скидки / наценки товара %s (MC507-PRICECONF). Продолжить загрузку?",
     "Incorrect  product %s discount / surcharge days (MC507-PRICECONF). Would you like to continue loading?",
     "Falsche Tage für Rabatt / Aufschlag des Produkts %s (MC507-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Jours de remise / majoration incorrects pour le produit %s (MC507-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_block_zones_bad{
-    "Неверные временные зоны блокировки продукта %s (MC508-PRICECONF). Продолжить загрузку?",
+    "Неверные временные зоны блокировки товара %s (MC508-PRICECONF). Продолжить загрузку?",
     "Incorrect  product %s blocking time zones (MC508-PRICECONF). Would you like to continue loading?",
     "Falsche Sperrzeitzonen des Produkts %s (MC508-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Plages horaires de blocage incorrectes pour le produit %s (MC508-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_block_days_bad{
-    "Неверные дни блокировки продукта %s (MC509-PRICECONF). Продолжить загрузку?",
+    "Неверные дни блокировки товара %s (MC509-PRICECONF). Продолжить загрузку?",
     "Incorrect product %s blocking days (MC509-PRICECONF). Would you like to continue loading?",
     "Falsche Sperrtage des Produkts %s (MC509-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Jours de blocage incorrects pour le produit %s (MC509-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_blocking_bad{
-    "Неверный параметр блокировки продукта %s в записи скидок / наценок (MC510-PRICECONF). Продолжить загрузку?",
+    "Неверный параметр блокировки товара %s в записи скидок / наценок (MC510-PRICECONF). Продолжить загрузку?",
     "Incorrect blocking product option %s in the discounts / surcharges record (MC510-PRICECONF). Would you like to continue loading?",
     "Falsche Sperroption des Produkts %s im Datensatz der Rabatte / Aufschläge (MC510-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Option de blocage incorrecte pour le produit %s dans l'enregistrement des remises / majorations (MC510-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message priceconf_insufficient{
-    "Недостаточно данных продукта %s в записи скидок / наценок (MC5-PRICECONF). Продолжить загрузку?",
+    "Недостаточно данных товара %s в записи скидок / наценок (MC5-PRICECONF). Продолжить загрузку?",
     "Insufficient product data %s in the discounts / surcharges record (MC5-PRICECONF). Would you like to continue loading?",
     "Unvollständige Produktdaten %s im Datensatz der Rabatte / Aufschläge (MC5-PRICECONF). Möchten Sie mit dem Laden fortfahren?",
     "Données produit %s insuffisantes dans l'enregistrement des remises / majorations (MC5-PRICECONF). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message lift_selection_bad{
-    "Неверный номер продукта в настройке лифта (MC503-LIFT). Продолжить загрузку?",
+    "Неверный номер товара в настройке лифта (MC503-LIFT). Продолжить загрузку?",
     "Incorrect product number in the Lift setting (MC503-LIFT). Would you like to continue loading?",
     "Falsche Produktnummer in der Lifteinstellung (MC503-LIFT). Möchten Sie mit dem Laden fortfahren?",
     "Numéro de produit incorrect dans le réglage de l'élévateur (MC503-LIFT). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message lift_position_bad{
-    "Неверное положение лифта для продукта %s (MC504-LIFT). Продолжить загрузку?",
+    "Неверное положение лифта для товара %s (MC504-LIFT). Продолжить загрузку?",
     "Incorrect lift position for product %s (MC504-LIFT). Would you like to continue loading?",
     "Falsche Liftposition für das Produkt %s (MC504-LIFT). Möchten Sie mit dem Laden fortfahren?",
     "Position de l'élévateur incorrecte pour le produit %s (MC504-LIFT). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message lift_disabled_bad{
-    "Неверный параметр отключения лифта для продукта %s (MC505-LIFT). Продолжить загрузку?",
+    "Неверный параметр отключения лифта для товара %s (MC505-LIFT). Продолжить загрузку?",
     "Incorrect lift disable option for product %s (MC505-LIFT). Would you like to continue loading?",
     "Falsche Einstellung zum Abschalten des Lifts für das Produkt %s (MC505-LIFT). Möchten Sie mit dem Laden fortfahren?",
     "Option de désactivation de l'élévateur incorrecte pour le produit %s (MC505-LIFT). Voulez-vous continuer le chargement\u00a0?"};

@@ -11,6 +11,6 @@
   }
 #define MERVIK_ONCE_ONLY(ru, en, de, fr)                                                                  \
   Message {                                                                                             \
-    ru " Показывать это предупреждение дальше?", en " Do futher display this warning?",                  \
+    ru " Показывать это предупреждение дальше?", en " Do further display this warning?",                  \
         de " Diese Warnung weiterhin anzeigen?", fr " Continuer à afficher cet avertissement\u00a0?"     \
   }

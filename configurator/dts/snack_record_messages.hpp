@@ -8,7 +8,7 @@ namespace mervik::msg {
 inline constexpr Message opto_section_bad{
     "Неверный номер снековой секции в MC503-OPTO. Продолжить загрузку?",
     "Incorrect snack number in the MC503-OPTO. Would you like to continue loading?",
-    "Falsche Snacksektionsnummer in MC503-OPTO. Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Nummer des Snack-Bereichs in MC503-OPTO. Möchten Sie mit dem Laden fortfahren?",
     "Numéro de section snack incorrect dans MC503-OPTO. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message opto_optosensor_bad{
     "Неверный параметр включения оптодатчиков (MC504-OPTO). Продолжить загрузку?",
@@ -59,7 +59,7 @@ inline constexpr Message opto_menu_on_door_bad{
 inline constexpr Message optogen_section_bad{
     "Неверный номер снековой секции (MC503-OPTOGEN). Продолжить загрузку?",
     "Incorrect snack number (MC503-OPTOGEN). Would you like to continue loading?",
-    "Falsche Snacksektionsnummer (MC503-OPTOGEN). Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Nummer des Snack-Bereichs (MC503-OPTOGEN). Möchten Sie mit dem Laden fortfahren?",
     "Numéro de section snack incorrect (MC503-OPTOGEN). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message optogen_number_bad{
     "Неверное макс. число неудачных продаж по оптодатчику (MC504-OPTOGEN). Продолжить загрузку?",
@@ -85,7 +85,7 @@ inline constexpr Message optogen_action_bad{
 inline constexpr Message optosel_section_bad{
     "Неверный номер снековой секции в MC503-OPTOSEL. Продолжить загрузку?",
     "Incorrect snack number in the MC503-OPTOSEL. Would you like to continue loading?",
-    "Falsche Snacksektionsnummer in MC503-OPTOSEL. Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Nummer des Snack-Bereichs in MC503-OPTOSEL. Möchten Sie mit dem Laden fortfahren?",
     "Numéro de section snack incorrect dans MC503-OPTOSEL. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message optosel_number_bad{
     "Неверное макс. число неудачных продаж по оптодатчику (MC504-OPTOSEL). Продолжить загрузку?",
@@ -111,7 +111,7 @@ inline constexpr Message optosel_action_bad{
 inline constexpr Message alarm_section_bad{
     "Неверный номер снековой секции в MC503-ALARM. Продолжить загрузку?",
     "Incorrect snack number in the MC503-ALARM. Would you like to continue loading?",
-    "Falsche Snacksektionsnummer in MC503-ALARM. Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Nummer des Snack-Bereichs in MC503-ALARM. Möchten Sie mit dem Laden fortfahren?",
     "Numéro de section snack incorrect dans MC503-ALARM. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message alarm_duration_bad{
     "Неверная длительность сигнализации (MC504-ALARM). Продолжить загрузку?",
@@ -177,7 +177,7 @@ inline constexpr Message alarm_tilt_angle_bad{
 inline constexpr Message temperature_section_bad{
     "Неверный номер снековой секции в MC503-TEMPERATURE. Продолжить загрузку?",
     "Incorrect snack number in the MC503-TEMPERATURE. Would you like to continue loading?",
-    "Falsche Snacksektionsnummer in MC503-TEMPERATURE. Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Nummer des Snack-Bereichs in MC503-TEMPERATURE. Möchten Sie mit dem Laden fortfahren?",
     "Numéro de section snack incorrect dans MC503-TEMPERATURE. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message temperature_defrost_duration_bad{
     "Неверная длительность оттайки (MC504-TEMPERATURE). Продолжить загрузку?",
@@ -243,7 +243,7 @@ inline constexpr Message temperature_top_max_bad{
 inline constexpr Message tempcheck_section_bad{
     "Неверный номер снековой секции в MC503-TEMPCHECK. Продолжить загрузку?",
     "Incorrect snack number in the MC503-TEMPCHECK. Would you like to continue loading?",
-    "Falsche Snacksektionsnummer in MC503-TEMPCHECK. Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Nummer des Snack-Bereichs in MC503-TEMPCHECK. Möchten Sie mit dem Laden fortfahren?",
     "Numéro de section snack incorrect dans MC503-TEMPCHECK. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message tempcheck_sensor1_min_bad{
     "Неверная мин. температура датчика 1 (MC504-TEMPCHECK). Продолжить загрузку?",
@@ -288,13 +288,13 @@ inline constexpr Message tempcheck_out_of_range_bad{
 inline constexpr Message tempcheck_show_bad{
     "Неверный параметр отображения температуры снековой секции (MC512-TEMPCHECK). Продолжить загрузку?",
     "Incorrect snack temperature displaying option (MC512-TEMPCHECK). Would you like to continue loading?",
-    "Falsche Einstellung der Temperaturanzeige der Snacksektion (MC512-TEMPCHECK). Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Einstellung der Temperaturanzeige des Snack-Bereichs (MC512-TEMPCHECK). Möchten Sie mit dem Laden fortfahren?",
     "Option d'affichage de la température de la section snack incorrecte (MC512-TEMPCHECK). Voulez-vous continuer le chargement\u00a0?"};
 
 inline constexpr Message outdoor_section_bad{
     "Неверный номер снековой секции в MC503-OUTDOOR. Продолжить загрузку?",
     "Incorrect snack number in the MC503-OUTDOOR. DWould you like to continue loading?",
-    "Falsche Snacksektionsnummer in MC503-OUTDOOR. Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Nummer des Snack-Bereichs in MC503-OUTDOOR. Möchten Sie mit dem Laden fortfahren?",
     "Numéro de section snack incorrect dans MC503-OUTDOOR. Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message outdoor_min_bad{
     "Неверная мин. температура блока управления (MC504-OUTDOOR). Продолжить загрузку?",

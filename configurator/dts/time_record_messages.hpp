@@ -7,15 +7,15 @@ namespace mervik::msg {
 inline constexpr Message timezone_time_bad{
     "Неверное время в настройках временных зон (MC5-TIMEZONE). Продолжить загрузку?",
     "Incorrect time in time zones settings (MC5-TIMEZONE). Would you like to continue loading?",
-    "Falsche Uhrzeit in den Zeitzoneneinstellungen (MC5-TIMEZONE). Möchten Sie mit dem Laden fortfahren?",
+    "Falsche Uhrzeit in den Zeitbereicheeinstellungen (MC5-TIMEZONE). Möchten Sie mit dem Laden fortfahren?",
     "Heure incorrecte dans les réglages des plages horaires (MC5-TIMEZONE). Voulez-vous continuer le chargement\u00a0?"};
 inline constexpr Message timezone_not_all{
-    "В настройках временных зон указаны не все времена (MC5-TIMEZONE). Продолжить загрузку??",
+    "В настройках временных зон указаны не все времена (MC5-TIMEZONE). Продолжить загрузку?",
     "Not all times in time zones settings are specified (MC5-TIMEZONE). Would you like to continue loading??",
-    "In den Zeitzoneneinstellungen sind nicht alle Zeiten angegeben (MC5-TIMEZONE). Möchten Sie mit dem Laden fortfahren??",
+    "In den Zeitbereicheeinstellungen sind nicht alle Zeiten angegeben (MC5-TIMEZONE). Möchten Sie mit dem Laden fortfahren??",
     "Toutes les heures des plages horaires ne sont pas indiquées (MC5-TIMEZONE). Voulez-vous continuer le chargement\u00a0??"};
 inline constexpr Message timezone_order_bad{
-    "Время начала временной зоны больше времени её окончания (MC5-TIMEZONE). Продолжить загрузку??",
+    "Время начала временной зоны больше времени её окончания (MC5-TIMEZONE). Продолжить загрузку?",
     "Time zone start time is larger than time zone end time (MC5-TIMEZONE). Would you like to continue loading??",
     "Die Startzeit einer Zeitzone liegt nach ihrer Endzeit (MC5-TIMEZONE). Möchten Sie mit dem Laden fortfahren??",
     "L'heure de début d'une plage horaire est postérieure à son heure de fin (MC5-TIMEZONE). Voulez-vous continuer le chargement\u00a0??"};

@@ -55,14 +55,14 @@ void changer_channels(const Scope& scope, std::vector<ListedSetting>& out) {
   }
 }
 
-void table_entries(const MoneyTableEntry* table, const char* prefix, const Scope& scope,
+void table_entries(const MoneyTableEntry* table, const char* prefix, const Message& box_title, const Scope& scope,
                    std::vector<ListedSetting>& out) {
   for (unsigned n = 1; n < kMoneyTableEntries; ++n) {
     const payment_form::TableEntryState s = payment_form::show_table_entry(table[n], scope.decimals);
     if (s.dont_change) continue;
     const MessageArg number(n);
     Scope in_box = scope;
-    in_box.box = format_message(m::coin_box, scope.language, {&number, 1});
+    in_box.box = format_message(box_title, scope.language, {&number, 1});
     const std::string key = std::string(prefix) + std::to_string(n);
     add(out, in_box, key + ".enabled", scope.text(msg::shell::choice_enable),
         scope.text(s.enabled ? msg::shell::choice_yes : msg::shell::choice_no), flag_value(s.enabled));
@@ -82,9 +82,9 @@ void describe_hook(const form::PageForm& form, const form::Row& hook, const Scop
   if (&form == &coiner_page_form() && hook.hook == kChangerTypeHook) return changer_type(scope, out);
   if (&form == &coiner_page_form() && hook.hook == kChangerChannelsHook) return changer_channels(scope, out);
   if (&form == &coins_page_form() && hook.hook == kTableEntriesHook)
-    return table_entries(scope.record.payment.coin_table, "payment.coin_table_", scope, out);
+    return table_entries(scope.record.payment.coin_table, "payment.coin_table_", m::coin_box, scope, out);
   if (&form == &bills_page_form() && hook.hook == kTableEntriesHook)
-    return table_entries(scope.record.payment.bill_table, "payment.bill_table_", scope, out);
+    return table_entries(scope.record.payment.bill_table, "payment.bill_table_", m::bill_box, scope, out);
   describe_page_hook(form, hook, scope, out);
 }
 

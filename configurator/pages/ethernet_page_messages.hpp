@@ -41,7 +41,7 @@ inline constexpr Message bad_mac{"Неверный MAC-адрес. Введит�
                                  "Incorrect MAC-address entered. You must specify 12 digits 0..9 or A..F",
                                  "Falsche MAC-Adresse. Geben Sie 12 Ziffern 0..9 oder A..F ein",
                                  "Adresse MAC incorrecte. Saisissez 12 chiffres 0..9 ou A..F"};
-inline constexpr Message vm_ip_absent{"Не задан IP-адрес автомата.", "Vending macchine IP is absent.",
+inline constexpr Message vm_ip_absent{"Не задан IP-адрес автомата.", "Vending machine IP is absent.",
                                       "Die IP-Adresse des Automaten fehlt.", "L'adresse IP du distributeur est absente."};
 inline constexpr Message mask_absent{"Не задана маска подсети.", "Subnetwork mask is absent.",
                                      "Die Subnetzmaske fehlt.", "Le masque de sous-réseau est absent."};

@@ -24,7 +24,7 @@ inline constexpr Message set_pricelist{"Номер прайс-листа:", "Set
 inline constexpr Message terminal_number{"Номер банковского терминала", "Bank terminal number", "Nummer des Bankterminals",
                                          "Numéro du terminal bancaire"};
 inline constexpr Message dont_update{"Не обновлять", "Don't update", "Nicht aktualisieren", "Ne pas mettre à jour"};
-inline constexpr Message merchant_number{"Номер продавца банковского терминала", "Bank terminal merchant number",
+inline constexpr Message merchant_number{"ID торговой точки банковского терминала", "Bank terminal merchant number",
                                          "Händlernummer des Bankterminals", "Numéro de commerçant du terminal bancaire"};
 inline constexpr Message server_port{"Номер порта банковского сервера", "Bank server port number",
                                      "Portnummer des Bankservers", "Numéro de port du serveur bancaire"};
@@ -66,7 +66,7 @@ inline constexpr Message bad_terminal_number{"Неверный номер бан
                                              "Falsche Nummer des Bankterminals. Die Nummer muss aus 8 Ziffern bestehen.",
                                              "Numéro du terminal bancaire incorrect. Il doit compter 8 chiffres."};
 inline constexpr Message bad_merchant_number{
-    "Неверный номер продавца банковского терминала. Номер должен состоять из 12 цифр.",
+    "Неверный ID торговой точки банковского терминала. Он должен состоять из 12 цифр.",
     "Incorrect Bank terminal merchant number. The code must be 12 digits.",
     "Falsche Händlernummer des Bankterminals. Die Nummer muss aus 12 Ziffern bestehen.",
     "Numéro de commerçant du terminal bancaire incorrect. Il doit compter 12 chiffres."};

@@ -8,10 +8,13 @@ namespace mervik::msg::hot_pages {
 // Shared by several pages.
 inline constexpr Message set_colon{"Задать:", "Set:", "Setzen:", "Définir\u00a0:"};
 inline constexpr Message minutes{"мин.", "minutes", "Minuten", "minutes"};
-inline constexpr Message tenth_seconds{"x 0,1\u00a0сек.", "x 0.1 sec.", "x 0,1\u00a0Sek.", "x 0,1\u00a0s"};
+inline constexpr Message tenth_seconds{"x 0,1\u00a0с", "x 0.1 sec.", "x 0,1\u00a0Sek.", "x 0,1\u00a0s"};
 inline constexpr Message ml{"мл", "ml", "ml", "ml"};
 inline constexpr Message not_installed{"Не установлен", "Not installed", "Nicht eingebaut", "Non installé"};
 inline constexpr Message installed{"Установлен", "Installed", "Eingebaut", "Installé"};
+// The same of a feminine noun (Russian «ёмкость»).
+inline constexpr Message not_installed_feminine{"Не установлена", "Not installed", "Nicht eingebaut", "Non installé"};
+inline constexpr Message installed_feminine{"Установлена", "Installed", "Eingebaut", "Installé"};
 inline constexpr Message normal_mode{"Обычный режим", "Normal mode", "Normalbetrieb", "Mode normal"};
 inline constexpr Message debug_mode{"Режим отладки", "Debug mode", "Debugmodus", "Mode débogage"};
 
@@ -25,14 +28,14 @@ inline constexpr Message set_max_heating_time{"Задать макс. время
 inline constexpr Message set_heating_delay{"Задать задержку перед нагревом:", "Set delay before heating:",
                                            "Verzögerung vor dem Heizen setzen:",
                                            "Définir le délai avant la chauffe\u00a0:"};
-inline constexpr Message soluble_temperature{"Температура растворимых продуктов", "Soluble temperature",
+inline constexpr Message soluble_temperature{"Температура для порошков", "Soluble temperature",
                                              "Temperatur der Instantprodukte", "Température des solubles"};
 inline constexpr Message set_minimum{"Задать минимум:", "Set minimum:", "Minimum setzen:", "Définir le minimum\u00a0:"};
 inline constexpr Message sensor_2{"Датчик 2", "Sensor 2", "Sensor 2", "Capteur 2"};
 inline constexpr Message sensor_3{"Датчик 3", "Sensor 3", "Sensor 3", "Capteur 3"};
 inline constexpr Message displaying_temperature{"Показ температуры", "Displaying temperature", "Temperaturanzeige",
                                                 "Affichage de la température"};
-inline constexpr Message preheating_after_cold{"Подогрев растворимых после холодных напитков",
+inline constexpr Message preheating_after_cold{"Подогрев для порошков после холодных напитков",
                                                "Soluble preheating after cold",
                                                "Vorheizen der Instantprodukte nach kalten Getränken",
                                                "Préchauffage des solubles après boissons froides"};
@@ -43,7 +46,7 @@ inline constexpr Message set_preheating_water{"Задать макс. колич
                                               "Set max. water quantity for preheating:",
                                               "Max. Wassermenge zum Vorheizen setzen:",
                                               "Définir la quantité d'eau max. pour le préchauffage\u00a0:"};
-inline constexpr Message preheating_after_hot{"Подогрев растворимых после горячих напитков",
+inline constexpr Message preheating_after_hot{"Подогрев для порошков после горячих напитков",
                                               "Soluble preheating after hot",
                                               "Vorheizen der Instantprodukte nach heißen Getränken",
                                               "Préchauffage des solubles après boissons chaudes"};
@@ -84,7 +87,7 @@ inline constexpr Message incorrect_heating_time{"Неверное макс. вр
                                                 "Incorrect max. coffee heating time.",
                                                 "Falsche max. Heizzeit für Kaffee.",
                                                 "Durée max. de chauffe du café incorrecte."};
-inline constexpr Message incorrect_soluble_min{"Неверная мин. температура растворимых продуктов.",
+inline constexpr Message incorrect_soluble_min{"Неверная мин. температура для порошков.",
                                                "Incorrect min. soluble temperature.",
                                                "Falsche min. Temperatur der Instantprodukte.",
                                                "Température min. des solubles incorrecte."};
@@ -142,7 +145,7 @@ inline constexpr Message incorrect_steam_heating{"Неверное время н
                                                  "Durée de chauffe de la chaudière vapeur incorrecte."};
 
 // "Coffee 1 cooler" / "Coffee 2 cooler"
-inline constexpr Message precooling_after_hot{"Предохлаждение после горячих напитков", "Precolling after hot products",
+inline constexpr Message precooling_after_hot{"Предохлаждение после горячих напитков", "Precooling after hot products",
                                               "Vorkühlen nach heißen Getränken",
                                               "Prérefroidissement après boissons chaudes"};
 inline constexpr Message set_cooling_off_time{"Задать время отключения охлаждения:", "Set cooling OFF time:",
@@ -244,7 +247,7 @@ inline constexpr Message incorrect_arm_delay_brewer{"Неверная задер
                                                     "Incorrect arm delay after brewer opens.",
                                                     "Falsche Armverzögerung nach dem Öffnen der Brüheinheit.",
                                                     "Délai du bras après l'ouverture du groupe incorrect."};
-inline constexpr Message incorrect_arm_delay_soluble{"Неверная задержка манипулятора после растворимых.",
+inline constexpr Message incorrect_arm_delay_soluble{"Неверная задержка манипулятора после растворимых напитков.",
                                                      "Incorrect arm delay after soluble.",
                                                      "Falsche Armverzögerung nach Instantprodukten.",
                                                      "Délai du bras après les solubles incorrect."};
@@ -304,17 +307,17 @@ inline constexpr Message check_cup_before{"Проверка стакана пе�
 inline constexpr Message check_cup_after_giving{"Проверка стакана после выдачи стакана", "Checking cup after cup giving",
                                                 "Becherprüfung nach der Becherausgabe",
                                                 "Contrôle du gobelet après sa distribution"};
-inline constexpr Message check_cup_after_dispensing{"Проверка стакана после налива", "Checking cup after dispencing",
+inline constexpr Message check_cup_after_dispensing{"Проверка стакана после налива", "Checking cup after dispensing",
                                                     "Becherprüfung nach dem Ausschank",
                                                     "Contrôle du gobelet après le remplissage"};
 inline constexpr Message dont_check{"Не проверять", "Don't check", "Nicht prüfen", "Sans contrôle"};
 inline constexpr Message check{"Проверять", "Check", "Prüfen", "Contrôle"};
 inline constexpr Message giving_spoons{"Выдача мешалок", "Giving spoons", "Ausgabe der Rührstäbchen",
                                        "Distribution des spatules"};
-inline constexpr Message by_recipe{"По рецепту", "By recept", "Nach Rezept", "Selon la recette"};
+inline constexpr Message by_recipe{"По рецепту", "By recipe", "Nach Rezept", "Selon la recette"};
 inline constexpr Message with_sugar_only{"Только с сахаром", "With sugar only", "Nur mit Zucker",
                                          "Avec sucre seulement"};
-inline constexpr Message always{"Всегда", "Allways", "Immer", "Toujours"};
+inline constexpr Message always{"Всегда", "Always", "Immer", "Toujours"};
 inline constexpr Message water_container{"Ёмкость для воды", "Water container", "Wasserbehälter", "Réservoir d'eau"};
 inline constexpr Message sugar_step{"Шаг сахара", "Step for sugar", "Zuckerstufe", "Pas du sucre"};
 inline constexpr Message debug_logging{"Режим отладки (журнал)", "Debug mode (logging)", "Debugmodus (Protokoll)",
@@ -404,7 +407,7 @@ inline constexpr Message fresh_milk_not_selected{"Не выбрана систе
                                                  "Aucun système de lait frais n'est sélectionné."};
 
 inline constexpr const Message* hot_page_messages[] = {
-    &set_colon, &minutes, &tenth_seconds, &ml, &not_installed, &installed, &normal_mode, &debug_mode,
+    &set_colon, &minutes, &tenth_seconds, &ml, &not_installed, &installed, &not_installed_feminine, &installed_feminine, &normal_mode, &debug_mode,
     &coffee_temperature, &set_min, &set_max, &set_max_heating_time, &set_heating_delay, &soluble_temperature,
     &set_minimum, &sensor_2, &sensor_3, &displaying_temperature, &preheating_after_cold, &set_preheating_off_time,
     &set_preheating_water, &preheating_after_hot, &set_min_time_no_preheat, &set_max_time_full_preheat,

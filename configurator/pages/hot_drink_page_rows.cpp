@@ -187,7 +187,7 @@ constexpr Row kOptionsRows[] = {
     choice(h::check_cup_after_dispensing, FIELD(hot.check_cup_after_dispensing), kTwo<h::dont_check, h::check>)
         .in_columns(3),
     choice(h::giving_spoons, FIELD(hot.spoon_giving), kSpoons).in_columns(2),
-    choice(h::water_container, FIELD(hot.water_container), kTwo<h::not_installed, h::installed>).in_columns(2),
+    choice(h::water_container, FIELD(hot.water_container), kTwo<h::not_installed_feminine, h::installed_feminine>).in_columns(2),
     box(h::sugar_step),
     // Shown and written as 1..10, held as 0..9.
     number(h::set_colon, FIELD(hot.sugar_step), 1, 10, kDontChange8, h::incorrect_sugar_step)

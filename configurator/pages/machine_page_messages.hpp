@@ -8,7 +8,7 @@ inline constexpr Message vm_configuration{"Конфигурация автома
                                           "Automatenkonfiguration", "Configuration du distributeur"};
 inline constexpr Message snacks_number{"Число снековых секций:", "Snacks number:", "Anzahl Snack-Bereiche:",
                                        "Nombre de sections snack\u00a0:"};
-inline constexpr Message coffee_number{"Число кофейных секций:", "Coffe number:", "Anzahl Kaffee-Bereiche:",
+inline constexpr Message coffee_number{"Число кофейных секций:", "Coffee number:", "Anzahl Kaffee-Bereiche:",
                                        "Nombre de sections café\u00a0:"};
 inline constexpr Message set_vm_number{"Задать номер автомата:", "Set VM number:", "Automatennummer setzen:",
                                        "Numéro du distributeur\u00a0:"};
@@ -53,10 +53,10 @@ inline constexpr Message lang_turkish{"Турецкий", "Turkish", "Türkisch"
 inline constexpr Message lang_spanish{"Испанский", "Spanish", "Spanisch", "Espagnol"};
 inline constexpr Message lang_none{"-Нет-", "-No-", "-Keine-", "-Aucune-"};
 inline constexpr Message lang_dont_change{"-Не изменять-", "-Don't change-", "-Nicht ändern-", "-Ne pas modifier-"};
-inline constexpr Message vend_button{"Кнопка \"VEND\"", "\"VEND\" button", "Taste \"VEND\"", "Bouton \"VEND\""};
+inline constexpr Message vend_button{"Кнопка «VEND»", "\"VEND\" button", "Taste „VEND“", "Bouton «\u00a0VEND\u00a0»"};
 inline constexpr Message snack_cell_digits{"Номер снековой ячейки", "Snack cell digits", "Stellen der Snack-Fachnummer",
                                            "Chiffres des cellules snack"};
-inline constexpr Message two_alphanumeric{"2 буквенно-цифровых знака", "2 aplhanumeric digits",
+inline constexpr Message two_alphanumeric{"2 буквенно-цифровых знака", "2 alphanumeric digits",
                                           "2 alphanumerische Zeichen", "2 caractères alphanumériques"};
 inline constexpr Message three_numeric{"3 цифры", "3 numeric digits", "3 Ziffern", "3 chiffres"};
 inline constexpr Message coffee_confirmation{"Подтверждение выбора кофе", "Coffee sel. confirmation",

@@ -23,7 +23,7 @@ inline constexpr Message menu_collection{"Тип инкассации из ме�
 inline constexpr Message collection_inhibited{"Запрещена (не Mervik)", "Inhibited (non-Mervik)",
                                               "Gesperrt (nicht Mervik)", "Interdite (hors Mervik)"};
 inline constexpr Message collection_stacker{"Имитация стекера", "Stacker simulation", "Stacker-Simulation",
-                                            "Simulation du stacker"};
+                                            "Simulation du empileur"};
 inline constexpr Message collection_virtual{"Виртуальная", "Virtual", "Virtuell", "Virtuelle"};
 inline constexpr Message sms_code_length{"Код доступа по SMS должен состоять ровно из 8 символов.",
                                          "SMS-access code can be 8 symbols in length only.",

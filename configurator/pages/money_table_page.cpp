@@ -35,7 +35,7 @@ QWidget* MoneyTablePage::build_hook(int id) {
   const QString prefix = number() == kBillsPage ? "bill_table_" : "coin_table_";
   for (unsigned n = 1; n < kMoneyTableEntries; ++n) {
     const QString name = prefix + QString::number(n);
-    const QString title = qtext(m::coin_box, {MessageArg(n)});
+    const QString title = qtext(number() == kBillsPage ? m::bill_box : m::coin_box, {MessageArg(n)});
     auto* box = new QGroupBox(title);
     box->setObjectName(name);
     auto* inside = new QGridLayout(box);
@@ -95,7 +95,7 @@ bool MoneyTablePage::store_hook(int id) {
     const EntryControls& c = entries_[n];
     const payment_form::TableEntryState s{c.dont_change->isChecked(), c.enable->isChecked(),
                                           c.value->text().toStdString()};
-    form::Refusal r = payment_form::store_table_entry(s, t[n], env().money_decimals);
+    form::Refusal r = payment_form::store_table_entry(s, t[n], env().money_decimals, number() == kBillsPage);
     if (!r) continue;
     c.value->setFocus();
     const MessageArg number[] = {MessageArg(n)};

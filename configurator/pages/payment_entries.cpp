@@ -58,13 +58,14 @@ TableEntryState show_table_entry(const MoneyTableEntry& entry, unsigned decimals
   return {!(entry.flags & kEntrySet), (entry.flags & kEntryEnabled) != 0, format_money(entry.value, decimals)};
 }
 
-form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, unsigned decimals) {
+form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, unsigned decimals,
+                                bool bills) {
   if (state.dont_change) {
     entry.flags &= ~(kEntrySet | kEntryEnabled);
     return {};
   }
   MoneyResult amount = parse_money(state.amount, decimals);
-  if (!amount.ok()) return money_refusal(amount.error, m::coin_value_name);
+  if (!amount.ok()) return money_refusal(amount.error, bills ? m::bill_value_name : m::coin_value_name);
   entry.flags = (entry.flags & ~kEntryEnabled) | kEntrySet | (state.enabled ? kEntryEnabled : 0u);
   entry.value = amount.value;
   return {};

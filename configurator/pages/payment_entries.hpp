@@ -41,8 +41,10 @@ struct TableEntryState {
 };
 TableEntryState show_table_entry(const MoneyTableEntry& entry, unsigned decimals);
 // "Don't change" clears the entry's set and enabled bits and leaves its value; otherwise
-// the amount is read (refused with the money message, named "Coin n value").
-form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, unsigned decimals);
+// the amount is read (refused with the money message, named "Coin n value" or, in the
+// bill table, "Bill n value").
+form::Refusal store_table_entry(const TableEntryState& state, MoneyTableEntry& entry, unsigned decimals,
+                                bool bills);
 
 // "Card charging bonus": "Set", the minimal charge and the bonus in percent.
 struct CardBonusState {

@@ -23,8 +23,8 @@ inline constexpr Message accept_tubes_only{"только в тубы", "tubes on
                                            "pour les tubes seulement"};
 inline constexpr Message accept_smaller_than_change{"меньше сдачи", "smaller than change", "kleiner als Wechselgeld",
                                                     "inférieur à la monnaie"};
-inline constexpr Message no_change_condition{"В тубах, условие \"Нет сдачи\":", "In tubes, \"No change\" condition:",
-                                             "In den Röhren, Bedingung \"Kein Wechselgeld\":",
+inline constexpr Message no_change_condition{"В тубах, условие «Нет сдачи»:", "In tubes, \"No change\" condition:",
+                                             "In den Röhren, Bedingung „Kein Wechselgeld“:",
                                              "Dans les tubes, condition « Pas de monnaie » :"};
 inline constexpr Message fewer_than_10_coins{"<10 монет в любой", "<10 coins in any", "<10 Münzen in einer",
                                              "<10 pièces dans l'un"};
@@ -59,7 +59,7 @@ inline constexpr Message change_speed{"Скорость выдачи и конт
                                       "Ausgabegeschwindigkeit und Kontrolle", "Vitesse de rendu et contrôle"};
 inline constexpr Message fast{"Быстро", "Fast", "Schnell", "Rapide"};
 inline constexpr Message by_coin_checked{"Помонетно (с контролем каждой выданной монеты)",
-                                         "By coin (w/check. each dispenced coin)",
+                                         "By coin (w/check. each dispensed coin)",
                                          "Münzweise (mit Prüfung jeder ausgegebenen Münze)",
                                          "Pièce par pièce (contrôle de chaque pièce rendue)"};
 inline constexpr Message change_enabling{"Выдача сдачи", "Change enabling", "Wechselgeldausgabe", "Rendu de monnaie"};
@@ -72,7 +72,7 @@ inline constexpr Message change_motor_mode{"Режим мотора возвра
                                            "Mode du moteur de rendu"};
 inline constexpr Message when_change_back_only{"Только при возврате сдачи", "When change back only",
                                                "Nur bei Wechselgeldrückgabe", "Au rendu de monnaie seulement"};
-inline constexpr Message allways{"Всегда", "Allways", "Immer", "Toujours"};
+inline constexpr Message allways{"Всегда", "Always", "Immer", "Toujours"};
 inline constexpr Message immediate_change{"Немедленная сдача", "Immediate change", "Sofortiges Wechselgeld",
                                           "Monnaie immédiate"};
 inline constexpr Message mdb_changer{"Наличие MDB-монетоприёмника", "MDB changer presence", "MDB-Münzwechsler vorhanden",
@@ -113,8 +113,8 @@ inline constexpr Message accept_not_selected{"Не выбран приём пр�
                                              "No change acceptance is not selected.",
                                              "Die Annahme ohne Wechselgeld ist nicht ausgewählt.",
                                              "L'acceptation sans monnaie n'est pas sélectionnée."};
-inline constexpr Message condition_not_selected{"Не выбрано условие \"Нет сдачи\".", "No change condition is not selected.",
-                                                "Die Bedingung \"Kein Wechselgeld\" ist nicht ausgewählt.",
+inline constexpr Message condition_not_selected{"Не выбрано условие «Нет сдачи».", "No change condition is not selected.",
+                                                "Die Bedingung „Kein Wechselgeld“ ist nicht ausgewählt.",
                                                 "La condition « Pas de monnaie » n'est pas sélectionnée."};
 inline constexpr Message bad_timeout_minutes{"Неверные минуты времени хранения кредита.",
                                              "Incorrect credit timeout minutes.",
@@ -150,7 +150,7 @@ inline constexpr Message bonus_threshold_name{"Мин. порог бонуса",
 inline constexpr Message bad_bonus{"Неверно задан бонус.", "Incorrect bonus value entered.",
                                    "Falscher Bonuswert eingegeben.", "Valeur de bonus saisie incorrecte."};
 inline constexpr Message cashless_timeout{"Тайм-аут безналичной системы:", "Cashless system timeout:",
-                                          "Zeitlimit des Kartensystems:", "Délai du système sans espèces :"};
+                                          "Zeitlimit des bargeldlosen Systems:", "Délai du système cashless :"};
 inline constexpr Message five_seconds{"5 секунд", "5 seconds", "5 Sekunden", "5 secondes"};
 inline constexpr Message fifteen_seconds{"15 секунд", "15 seconds", "15 Sekunden", "15 secondes"};
 inline constexpr Message one_minute{"1 минута", "1 minute", "1 Minute", "1 minute"};
@@ -196,6 +196,13 @@ inline constexpr Message enable_individual{"Разрешать монеты по
                                            "Münzen einzeln freigeben", "Activer les pièces une à une"};
 inline constexpr Message enable_all{"Разрешить все", "Enable all", "Alle freigeben", "Tout activer"};
 inline constexpr Message coin_box{"Монета %u", "Coin %u", "Münze %u", "Pièce %u"};
+inline constexpr Message enabling_all_bills{"Разрешение всех купюр", "Enabling all bills", "Freigabe aller Banknoten",
+                                            "Activation de tous les billets"};
+inline constexpr Message enable_individual_bills{"Разрешать купюры по отдельности", "Enable individual bills",
+                                                 "Banknoten einzeln freigeben", "Activer les billets un à un"};
+inline constexpr Message bill_box{"Купюра %u", "Bill %u", "Banknote %u", "Billet %u"};
+inline constexpr Message bill_value_name{"Номинал купюры %u", "Bill %u value", "Wert der Banknote %u",
+                                         "Valeur du billet %u"};
 
 // Tokens
 inline constexpr Message token1_box{"Жетон 1", "Token 1", "Token 1", "Jeton 1"};
@@ -242,6 +249,7 @@ inline constexpr const Message* payment_page_messages[] = {
     &set_max_credit, &max_credit_name, &bills_enabling, &coins_enabling, &with_card_only, &nonvolatile_credit,
     &coin_changer_type, &mdb_executive, &parallel, &binary, &italian_protocol, &german_protocol, &normal_inhibit,
     &inverted_inhibit, &coin_channel, &coin_value_name, &enabling_all_coins, &enable_individual, &enable_all,
+    &enabling_all_bills, &enable_individual_bills, &bill_box, &bill_value_name,
     &coin_box, &token1_box, &token2_box, &token3_box, &token4_box, &token_enable, &token_type, &free_vend, &valued, &token_max_price, &use_for_change,
     &vend_snack1, &vend_snack2, &vend_coffee1, &vend_coffee2, &token1_value, &token2_value, &token3_value,
     &token4_value,

@@ -172,6 +172,8 @@ constexpr Row kCoinerRows[] = {
 // only the entry.
 constexpr Item kEnablingAll[] = {dont_change_item(s::dont_change, 0), pick(m::enable_individual, kEntrySet),
                                  pick(m::enable_all, kEntrySet | kEntryEnabled)};
+constexpr Item kEnablingAllBills[] = {dont_change_item(s::dont_change, 0), pick(m::enable_individual_bills, kEntrySet),
+                                      pick(m::enable_all, kEntrySet | kEntryEnabled)};
 
 constexpr Row kCoinsRows[] = {
     choice(m::enabling_all_coins, Bound{MERVIK_FIELD(SettingsRecord, payment.coin_table[0].flags), "coin_table_0"},
@@ -180,8 +182,8 @@ constexpr Row kCoinsRows[] = {
     hook(kTableEntriesHook),
 };
 constexpr Row kBillsRows[] = {
-    choice(m::enabling_all_coins, Bound{MERVIK_FIELD(SettingsRecord, payment.bill_table[0].flags), "bill_table_0"},
-           kEnablingAll)
+    choice(m::enabling_all_bills, Bound{MERVIK_FIELD(SettingsRecord, payment.bill_table[0].flags), "bill_table_0"},
+           kEnablingAllBills)
         .in_columns(3),
     hook(kTableEntriesHook),
 };

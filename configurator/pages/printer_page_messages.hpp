@@ -13,16 +13,16 @@ inline constexpr Message starrys{"StarRys", "StarRys", "StarRys", "StarRys"};
 inline constexpr Message baud_rate{"Скорость обмена с принтером:", "Printer baud rate:", "Baudrate des Druckers:",
                                    "Débit de l'imprimante\u00a0:"};
 inline constexpr Message baud{"%u бод", "%u baud", "%u Baud", "%u bauds"};
-inline constexpr Message cashless1_type{"Тип безнала 1:", "Cashless 1 type:", "Art des bargeldlosen Zahlungsmittels 1:",
-                                        "Type de paiement sans espèces 1\u00a0:"};
-inline constexpr Message cashless2_type{"Тип безнала 2:", "Cashless 2 type:", "Art des bargeldlosen Zahlungsmittels 2:",
-                                        "Type de paiement sans espèces 2\u00a0:"};
+inline constexpr Message cashless1_type{"Тип безналичной системы 1:", "Cashless 1 type:", "Art des bargeldlosen Systems 1:",
+                                        "Type de système cashless 1\u00a0:"};
+inline constexpr Message cashless2_type{"Тип безналичной системы 2:", "Cashless 2 type:", "Art des bargeldlosen Systems 2:",
+                                        "Type de système cashless 2\u00a0:"};
 inline constexpr Message prepayment{"предоплата", "prepayment", "Vorauszahlung", "prépaiement"};
 inline constexpr Message e_money{"эл. деньги %u", "e-money %u", "E-Geld %u", "monnaie électronique %u"};
 inline constexpr Message overpay_tax{"Налог на переплату:", "Overpay tax:", "Steuer auf Überzahlung:",
                                      "Taxe sur le trop-perçu\u00a0:"};
-inline constexpr Message revalue_tax{"Налог на пополнение безнала:", "Cashless revalue tax:",
-                                     "Steuer auf bargeldlose Aufladung:", "Taxe sur le rechargement sans espèces\u00a0:"};
+inline constexpr Message revalue_tax{"Налог на пополнение в безналичной системе:", "Cashless revalue tax:",
+                                     "Steuer auf bargeldlose Aufladung:", "Taxe sur le rechargement cashless\u00a0:"};
 inline constexpr Message terminal_tax{"Налог по операциям терминала:", "Terminal transactions tax:",
                                       "Steuer auf Terminaltransaktionen:", "Taxe sur les transactions du terminal\u00a0:"};
 inline constexpr Message tax_dont_change{"не изменять", "don't change", "nicht ändern", "ne pas modifier"};
@@ -99,19 +99,19 @@ inline constexpr Message baud_not_selected{"Не выбрана скорость
 inline constexpr Message bad_zeros{"Неверное число нулей в конце цен.", "Incorrect zeros number added to the end of prices.",
                                    "Falsche Anzahl der Nullen am Ende der Preise.",
                                    "Nombre de zéros ajoutés à la fin des prix incorrect."};
-inline constexpr Message cashless1_not_selected{"Не выбран тип безнала 1.", "Cashless 1 type is not selected.",
-                                                "Die Art des bargeldlosen Zahlungsmittels 1 ist nicht ausgewählt.",
-                                                "Le type de paiement sans espèces 1 n'est pas sélectionné."};
-inline constexpr Message cashless2_not_selected{"Не выбран тип безнала 2.", "Cashless 2 type is not selected.",
-                                                "Die Art des bargeldlosen Zahlungsmittels 2 ist nicht ausgewählt.",
-                                                "Le type de paiement sans espèces 2 n'est pas sélectionné."};
+inline constexpr Message cashless1_not_selected{"Не выбран тип безналичной системы 1.", "Cashless 1 type is not selected.",
+                                                "Die Art des bargeldlosen Systems 1 ist nicht ausgewählt.",
+                                                "Le type de système cashless 1 n'est pas sélectionné."};
+inline constexpr Message cashless2_not_selected{"Не выбран тип безналичной системы 2.", "Cashless 2 type is not selected.",
+                                                "Die Art des bargeldlosen Systems 2 ist nicht ausgewählt.",
+                                                "Le type de système cashless 2 n'est pas sélectionné."};
 inline constexpr Message overpay_not_selected{"Не выбран налог на переплату.", "Overpay tax is not selected.",
                                               "Die Steuer auf Überzahlung ist nicht ausgewählt.",
                                               "La taxe sur le trop-perçu n'est pas sélectionnée."};
-inline constexpr Message revalue_not_selected{"Не выбран налог на пополнение безнала.",
+inline constexpr Message revalue_not_selected{"Не выбран налог на пополнение в безналичной системе.",
                                               "Cashless revalue tax is not selected.",
                                               "Die Steuer auf bargeldlose Aufladung ist nicht ausgewählt.",
-                                              "La taxe sur le rechargement sans espèces n'est pas sélectionnée."};
+                                              "La taxe sur le rechargement cashless n'est pas sélectionnée."};
 
 inline constexpr const Message* printer_page_messages[] = {
     &set_printer_type,  &atol,          &datecs,          &paykiosk,         &starrys,           &baud_rate,

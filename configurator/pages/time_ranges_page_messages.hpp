@@ -4,7 +4,7 @@
 
 namespace mervik::msg::time_ranges_page {
 
-inline constexpr Message set_time_zones{"Задать временные зоны", "Set time zones", "Zeitzonen setzen",
+inline constexpr Message set_time_zones{"Задать временные зоны", "Set time zones", "Zeitbereiche setzen",
                                         "Définir les plages horaires"};
 inline constexpr Message zone_label{"Зона %u:", "Zone %u:", "Zone %u:", "Zone %u\u00a0:"};
 inline constexpr Message bad_zone_time{"Неверное время зоны %u.", "Incorrect zone %u time.", "Falsche Zeit der Zone %u.",

@@ -22,7 +22,7 @@ struct ProgramSettings {
 
 ProgramSettings& program_settings();
 
-// The built-in names: Russian "container N" for Russian, "soluble N" otherwise.
+// The built-in names: "soluble N" in the language of the first pick.
 void set_default_soluble_names(uint8_t language_index);
 // The names the soluble-names dialog offers on the first start, in the current language.
 std::array<std::u16string, 6> first_start_soluble_names(uint8_t language_index);

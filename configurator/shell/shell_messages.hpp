@@ -27,9 +27,9 @@ inline constexpr Message menu_open{"Открыть", "Open", "Öffnen", "Ouvrir"
 inline constexpr Message menu_merge{"Объединить", "Merge", "Zusammenführen", "Fusionner"};
 inline constexpr Message menu_save{"Сохранить", "Save", "Speichern", "Enregistrer"};
 inline constexpr Message menu_save_as{"Сохранить как", "Save as", "Speichern unter", "Enregistrer sous"};
-inline constexpr Message menu_soluble_names{"Названия растворимых продуктов для Verda", "Soluble names for Verda",
+inline constexpr Message menu_soluble_names{"Названия порошков для Verda", "Soluble names for Verda",
                                             "Namen der Instantprodukte für Verda",
-                                            "Noms des produits solubles pour Verda"};
+                                            "Noms des solubles pour Verda"};
 inline constexpr Message menu_russian{"Русский", "Russian", "Russisch", "Russe"};
 inline constexpr Message menu_english{"Английский", "English", "Englisch", "Anglais"};
 inline constexpr Message menu_french{"Французский", "French", "Französisch", "Français"};
@@ -59,10 +59,10 @@ inline constexpr Message unsaved_exit{
 inline constexpr Message cannot_open_file{"Невозможно открыть файл", "Cannot open file",
                                           "Die Datei kann nicht geöffnet werden", "Impossible d'ouvrir le fichier"};
 inline constexpr Message read_failed{
-    "Не удаётся прочитать файл \"%s\": %s. Файл не загружен.",
+    "Не удаётся прочитать файл «%s»: %s. Файл не загружен.",
     "Cannot read the file \"%s\": %s. The file was not loaded.",
-    "Die Datei \"%s\" kann nicht gelesen werden: %s. Die Datei wurde nicht geladen.",
-    "Impossible de lire le fichier « %s »\u00a0: %s. Le fichier n'a pas été chargé."};
+    "Die Datei „%s“ kann nicht gelesen werden: %s. Die Datei wurde nicht geladen.",
+    "Impossible de lire le fichier «\u00a0%s\u00a0»\u00a0: %s. Le fichier n'a pas été chargé."};
 inline constexpr Message file_loaded{"Файл успешно загружен", "File successfully loaded",
                                      "Datei erfolgreich geladen", "Fichier chargé avec succès"};
 inline constexpr Message file_merged{"Файл успешно объединён", "File successfully merged",
@@ -116,7 +116,7 @@ inline constexpr Message save_for_all_vms{"Сохранить для всех а
                                           "Für alle Automaten speichern", "Enregistrer pour tous les distributeurs"};
 inline constexpr Message all_vms_question{
     "Вы сохраняете файл для ВСЕХ автоматов. При этом вы решили изменить номер автомата, и он будет установлен одинаковым для всех автоматов. Продолжить сохранение?",
-    "You are saving the file for ALL VMs. A the same time you choosed to change VM number and it will be set for all VMs to the same value. Do you wish to continue saving?",
+    "You are saving the file for ALL VMs. At the same time you chose to change VM number and it will be set for all VMs to the same value. Do you wish to continue saving?",
     "Sie speichern die Datei für ALLE Automaten. Gleichzeitig haben Sie die Automatennummer geändert; sie wird für alle Automaten auf denselben Wert gesetzt. Möchten Sie mit dem Speichern fortfahren?",
     "Vous enregistrez le fichier pour TOUS les distributeurs. Vous avez aussi choisi de modifier le numéro du distributeur\u00a0: il sera identique pour tous les distributeurs. Voulez-vous continuer l'enregistrement\u00a0?"};
 inline constexpr Message vm_number_letters_only{
@@ -148,38 +148,38 @@ inline constexpr Message file_saved{"Файл успешно сохранён п
 
 // Settings store.
 inline constexpr Message store_access_load{
-    "Ошибка доступа к реестру. Программа не может сохранять и загружать свои параметры.",
-    "Error accessing registry. Program cannot save and load it's parameters.",
+    "Ошибка доступа к файлу настроек. Программа не может сохранять и загружать свои параметры.",
+    "Error accessing registry. Program cannot save and load its parameters.",
     "Fehler beim Zugriff auf die Einstellungen. Das Programm kann seine Parameter nicht speichern und laden.",
     "Erreur d'accès aux paramètres. Le programme ne peut ni enregistrer ni charger ses paramètres."};
 inline constexpr Message store_first_start{
-    "Не найдены настройки программы. Настроить названия растворимых продуктов для Verda?",
+    "Не найдены настройки программы. Настроить названия порошков для Verda?",
     "Cannot locate program settings. Do you wish setup solubles names for Verda?.",
     "Die Programmeinstellungen wurden nicht gefunden. Möchten Sie die Namen der Instantprodukte für Verda festlegen?",
-    "Paramètres du programme introuvables. Voulez-vous définir les noms des produits solubles pour Verda\u00a0?"};
+    "Paramètres du programme introuvables. Voulez-vous définir les noms des solubles pour Verda\u00a0?"};
 inline constexpr Message store_open_error{
-    "Ошибка открытия раздела реестра. Невозможно загрузить настройки.",
+    "Ошибка открытия файла настроек. Невозможно загрузить настройки.",
     "Error opening registry key. Can not load settings.",
     "Fehler beim Öffnen der Einstellungen. Die Einstellungen können nicht geladen werden.",
     "Erreur d'ouverture des paramètres. Impossible de charger les paramètres."};
 inline constexpr Message store_access_save{
-    "Ошибка доступа к реестру. Параметры не сохранены.", "Error accessing registry. Parameters are not saved.",
+    "Ошибка доступа к файлу настроек. Параметры не сохранены.", "Error accessing registry. Parameters are not saved.",
     "Fehler beim Zugriff auf die Einstellungen. Die Parameter wurden nicht gespeichert.",
     "Erreur d'accès aux paramètres. Les paramètres ne sont pas enregistrés."};
 inline constexpr Message store_create_error{
-    "Ошибка создания раздела реестра. Параметры не сохранены.", "Error creating registry key. Parameters are not saved.",
+    "Ошибка создания файла настроек. Параметры не сохранены.", "Error creating registry key. Parameters are not saved.",
     "Fehler beim Anlegen der Einstellungen. Die Parameter wurden nicht gespeichert.",
     "Erreur de création des paramètres. Les paramètres ne sont pas enregistrés."};
 inline constexpr Message store_save_error{
-    "Ошибка записи в реестр. Параметры не сохранены.", "Error saving to registry. Parameters are not saved.",
+    "Ошибка записи в файл настроек. Параметры не сохранены.", "Error saving to registry. Parameters are not saved.",
     "Fehler beim Schreiben der Einstellungen. Die Parameter wurden nicht gespeichert.",
     "Erreur d'écriture des paramètres. Les paramètres ne sont pas enregistrés."};
 
 // Soluble names.
-inline constexpr Message hotcont_title{"Названия растворимых продуктов для Verda", "Setting soluble names for Verda",
+inline constexpr Message hotcont_title{"Названия порошков для Verda", "Setting soluble names for Verda",
                                        "Namen der Instantprodukte für Verda festlegen",
-                                       "Noms des produits solubles pour Verda"};
-inline constexpr Message hotcont_label{"Растворимый продукт %u:", "Soluble %u:", "Instantprodukt %u:", "Produit soluble %u\u00a0:"};
+                                       "Noms des solubles pour Verda"};
+inline constexpr Message hotcont_label{"Порошок %u:", "Soluble %u:", "Instantprodukt %u:", "Soluble %u\u00a0:"};
 inline constexpr Message hotcont_absent{"Не задано название порошка %u.", "soluble %u name is absent.",
                                         "Der Name des Instantprodukts %u fehlt.", "Le nom du soluble %u est absent."};
 inline constexpr Message soluble_milk{"молоко", "milk", "Milch", "lait"};
@@ -187,7 +187,6 @@ inline constexpr Message soluble_tea{"чай", "tea", "Tee", "thé"};
 inline constexpr Message soluble_chocolate{"шоколад", "chocolate", "Schokolade", "chocolat"};
 inline constexpr Message soluble_broth{"бульон", "broth", "Brühe", "bouillon"};
 inline constexpr Message soluble_numbered{"порошок %u", "soluble %u", "Instantprodukt %u", "soluble %u"};
-inline constexpr Message container_numbered{"контейнер %u", "container %u", "Behälter %u", "conteneur %u"};
 
 // Master / slave copy.
 inline constexpr Message copy_title{"Копирование настроек: ведущая → ведомая секция", "Master / Slave copy", "Master/Slave kopieren",
@@ -205,10 +204,10 @@ inline constexpr Message list_dont_change{"-- Не изменять --", "-- Don
                                           "-- Ne pas modifier --"};
 inline constexpr Message choice_no{"Нет", "No", "Nein", "Non"};
 inline constexpr Message choice_yes{"Да", "Yes", "Ja", "Oui"};
-inline constexpr Message choice_disable{"Отключить", "Disable", "Deaktivieren", "Désactiver"};
+inline constexpr Message choice_disable{"Запретить", "Disable", "Deaktivieren", "Désactiver"};
 inline constexpr Message choice_enable{"Разрешить", "Enable", "Aktivieren", "Activer"};
 inline constexpr Message money_too_many_decimals{
-    "%s: ошибка. Слишком много цифр после десятичной точки.", "%s error. Too much digits after the decimal point.",
+    "%s: ошибка. Слишком много цифр после десятичной точки.", "%s error. Too many digits after the decimal point.",
     "%s: Fehler. Zu viele Ziffern nach dem Dezimalpunkt.", "%s\u00a0: erreur. Trop de chiffres après le point décimal."};
 inline constexpr Message money_second_point{
     "%s: ошибка. Можно использовать только одну десятичную точку.", "%s error. Single decimal point can be used only.",
@@ -234,7 +233,7 @@ inline constexpr const Message* shell_messages[] = {
     &vm_number_letters_only, &vm_number_required, &file_exists, &cannot_create_file, &saving_error, &file_saved,
     &store_access_load, &store_first_start, &store_open_error, &store_access_save, &store_create_error,
     &store_save_error, &hotcont_title, &hotcont_label, &hotcont_absent, &soluble_milk, &soluble_tea,
-    &soluble_chocolate, &soluble_broth, &soluble_numbered, &container_numbered, &copy_title, &copy_snack,
+    &soluble_chocolate, &soluble_broth, &soluble_numbered, &copy_title, &copy_snack,
     &copy_coffee, &copy_1_to_2, &copy_2_to_1, &dont_change, &list_dont_change, &choice_no, &choice_yes,
     &choice_disable, &choice_enable, &money_too_many_decimals, &money_second_point, &money_bad_character,
     &money_too_big,

@@ -9,9 +9,7 @@ std::array<std::u16string, 6> builtin_soluble_names(uint8_t language_index) {
   std::array<std::u16string, 6> names;
   for (unsigned i = 0; i < 6; ++i) {
     const MessageArg n(i + 1);
-    names[i] =
-        utf8_to_utf16(language_index == kRussian ? format_message(msg::shell::container_numbered, kRussian, {&n, 1})
-                                                 : format_message(msg::shell::soluble_numbered, kEnglish, {&n, 1}));
+    names[i] = utf8_to_utf16(format_message(msg::shell::soluble_numbered, language_index, {&n, 1}));
   }
   return names;
 }

@@ -7,7 +7,7 @@
 
 namespace mervik {
 
-// Russian "container N" for Russian, "soluble N" otherwise.
+// "soluble N" in the given language ("порошок N", "Instantprodukt N").
 std::array<std::u16string, 6> builtin_soluble_names(uint8_t language_index);
 
 }  // namespace mervik
