@@ -78,13 +78,16 @@ RecipeDialog::RecipeDialog(const Setup& setup, QWidget* parent) : QDialog(parent
   for (int i = 0; i < 4; ++i) {
     sugar_[static_cast<size_t>(i)] = new QRadioButton(qtext(*sugar_labels[i]));
     sugar_group->addButton(sugar_[static_cast<size_t>(i)], i);
-    sugar_grid->addWidget(sugar_[static_cast<size_t>(i)], i, 0);
+    // "Don't change" and "By user" span the row, so that the level stands right beside
+    // "Fixed:" and "Fixed / by user:", the two choices it belongs to.
+    sugar_grid->addWidget(sugar_[static_cast<size_t>(i)], i, 0, 1, i < 2 ? 3 : 1);
   }
   sugar_level_ = new NumberSpin;
   sugar_level_->set_range(0, 6);
   sugar_level_->setMaximumWidth(80);
   sugar_level_->setAccessibleName(qtext(m::sugar));
   sugar_grid->addWidget(sugar_level_, 2, 1, 2, 1);
+  sugar_grid->setColumnStretch(2, 1);
   connect(sugar_group, &QButtonGroup::idToggled, this,
           [this] { sugar_level_->setEnabled(sugar_[2]->isChecked() || sugar_[3]->isChecked()); });
   auto* stirrer = new QGroupBox(qtext(m::stirrer));
@@ -105,7 +108,9 @@ RecipeDialog::RecipeDialog(const Setup& setup, QWidget* parent) : QDialog(parent
   recipe_dont_change_ = new QCheckBox(qtext(msg::shell::dont_change));
   recipe_layout->addWidget(recipe_dont_change_);
   connect(recipe_dont_change_, &QCheckBox::toggled, this, &RecipeDialog::update_steps);
-  auto* step_row = new QHBoxLayout;
+  // Two rows of two ingredients: four side by side make the dialog wider than the
+  // main window in the languages with long labels.
+  auto* step_grid = new QGridLayout;
   for (unsigned k = 0; k < 4; ++k) {
     Step& s = steps_[k];
     s.box = new QGroupBox(qtext(m::ingredient, {MessageArg(k + 1)}));
@@ -128,9 +133,9 @@ RecipeDialog::RecipeDialog(const Setup& setup, QWidget* parent) : QDialog(parent
       grid->addWidget(s.units[static_cast<size_t>(f)], f + 1, 2);
     }
     connect(s.type, &QComboBox::currentIndexChanged, this, &RecipeDialog::update_steps);
-    step_row->addWidget(s.box);
+    step_grid->addWidget(s.box, static_cast<int>(k / 2), static_cast<int>(k % 2));
   }
-  recipe_layout->addLayout(step_row);
+  recipe_layout->addLayout(step_grid);
   layout->addWidget(recipe);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -156,7 +156,10 @@ QWidget* RowEditor::build_value(Kind kind, QLayout* into, const QString& name) {
     return spin;
   };
   auto add_unit = [&](const Message* unit) {
-    if (unit) into->addWidget(new QLabel(qtext(*unit)));
+    if (!unit) return;
+    auto* label = new QLabel(qtext(*unit));
+    label->setContentsMargins(4, 0, 0, 0);  // a unit does not touch its field
+    into->addWidget(label);
   };
   auto add_edit = [&](int max_length, int width_chars, const QString& suffix) {
     auto* edit = new QLineEdit;

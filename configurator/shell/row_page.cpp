@@ -1,7 +1,9 @@
 #include "configurator/shell/row_page.hpp"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -61,12 +63,25 @@ void RowPage::build() {
     }
   }
   open.front()->addStretch();
+  align_address_rows();
 
   // Storing: by step, and in layout order within a step.
   store_order_.resize(form_.rows.size());
   std::iota(store_order_.begin(), store_order_.end(), size_t{0});
   std::stable_sort(store_order_.begin(), store_order_.end(),
                    [this](size_t a, size_t b) { return form_.rows[a].step < form_.rows[b].step; });
+}
+
+// The address rows of a page (VM, mask, gateway, server) start their four parts at one
+// position: each caption is as wide as the widest of them.
+void RowPage::align_address_rows() {
+  std::vector<QWidget*> captions;
+  for (size_t i = 0; i < form_.rows.size(); ++i)
+    if (editors_[i] && form_.rows[i].kind == Kind::Address && !form_.rows[i].below)
+      captions.push_back(editors_[i]->label() ? static_cast<QWidget*>(editors_[i]->label()) : editors_[i]->check());
+  int width = 0;
+  for (QWidget* c : captions) width = std::max(width, c->sizeHint().width());
+  for (QWidget* c : captions) c->setMinimumWidth(width);
 }
 
 RowEditor* RowPage::editor(const QString& field_name) const {

@@ -44,6 +44,7 @@ class RowPage : public Page {
 
  private:
   bool refuse_row(RowEditor* editor, const form::Refusal& refusal);
+  void align_address_rows();
 
   const form::PageForm& form_;
   std::vector<RowEditor*> editors_;  // per row; nullptr for layout and hook rows

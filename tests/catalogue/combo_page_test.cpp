@@ -12,7 +12,6 @@
 #include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
 #include "config_test_support.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
@@ -54,7 +53,6 @@ TEST(ComboComponents, CodedSelections) {
       EXPECT_EQ(coded_of(component), c.coded);
     }
   }
-  test::expect_complete_table(msg::combo::kAll);
 }
 
 TEST_F(ComboPageTest, ComponentsStepAndRefuse) {

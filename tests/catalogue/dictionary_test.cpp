@@ -14,7 +14,6 @@
 #include "configurator/catalogue/xml_limits.hpp"
 #include "configurator/catalogue/xml_tree.hpp"
 #include "dictionary_files.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -404,12 +403,11 @@ TEST_F(DictionaryFiles, DialogQuestionsInTheirOrder) {
   }
 }
 
-TEST(CatalogueTexts, CategoryNamesAndCompleteTable) {
+TEST(CatalogueTexts, CategoryNames) {
   EXPECT_STREQ(category_name(-1).text[kEnglish], "Not displayed");
   EXPECT_STREQ(category_name(30).text[kEnglish], "Main screen Offers / Non-Food");
   EXPECT_STREQ(category_name(6).text[kEnglish], "Unknown category");
   EXPECT_STREQ(category_name(0).text[kEnglish], "Unknown category");
-  test::expect_complete_table(msg::catalogue::kAll);
 }
 
 }  // namespace

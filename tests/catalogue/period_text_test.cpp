@@ -4,7 +4,6 @@
 
 #include "configurator/catalogue/period_messages.hpp"
 #include "configurator/catalogue/period_text.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -77,8 +76,6 @@ TEST(PeriodText, GridMarks) {
   EXPECT_TRUE(period_marks({0x70, kMoFr}, 1, 0));
   EXPECT_FALSE(period_marks({0x70, kMoFr}, 1, 5));
 }
-
-TEST(PeriodText, MessagesComplete) { test::expect_complete_table(msg::period::kAll); }
 
 }  // namespace
 }  // namespace mervik

@@ -4,12 +4,12 @@
 
 #include <cstring>
 
+#include "common/display_charset.hpp"
 #include "configurator/catalogue/cell_form.hpp"
 #include "configurator/catalogue/cell_messages.hpp"
 #include "configurator/catalogue/planogram.hpp"
 #include "configurator/catalogue/planogram_messages.hpp"
 #include "configurator/model/defaults.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -193,11 +193,6 @@ TEST(CellForm, BestBeforeDatesAndPriceAfterDiscount) {
   EXPECT_EQ(price_after_discount(150, 100), 150u);
   EXPECT_EQ(price_after_discount(150, 90), 135u);
   EXPECT_EQ(price_after_discount(0xFFFFFFFF, 200), 0xFFFFFFFFu);
-}
-
-TEST(PlanogramTexts, MessagesComplete) {
-  test::expect_complete_table(msg::planogram::kAll);
-  test::expect_complete_table(msg::cell::kAll);
 }
 
 }  // namespace

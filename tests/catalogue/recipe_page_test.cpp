@@ -153,14 +153,21 @@ TEST_F(RecipePageTest, Screenshots) {
   recipe(1).ingredients[0] = 1;
   recipe(1).quantity[0] = 90;
   recipe(1).water_ml[0] = 120;
-  for (uint16_t lang : {kLangEnglish, kLangGerman}) {
+  const struct {
+    uint16_t lang;
+    const char* suffix;
+  } languages[] = {{kLangEnglish, "en"}, {kLangRussian, "ru"}, {kLangGerman, "de"}, {kLangFrench, "fr"}};
+  for (const auto& [lang, suffix_text] : languages) {
     window->switch_language(lang);
     click_tab(kCoffee1RecipesPage);
-    const QString suffix = lang == kLangEnglish ? "en" : "de";
+    const QString suffix = suffix_text;
     ASSERT_TRUE(page().select_drink(1));
-    page().run_dialog = [suffix](RecipeDialog& d) {
+    const int window_width = window->width();
+    page().run_dialog = [suffix, window_width](RecipeDialog& d) {
       d.show();
       d.adjustSize();
+      // The dialog is no wider than the main window, in every language.
+      EXPECT_LE(d.width(), window_width) << suffix.toStdString();
       EXPECT_TRUE(d.grab().save(QString(MERVIK_SCREENSHOT_DIR) + "/recipe_dialog_" + suffix + ".png"));
       return 0u;
     };

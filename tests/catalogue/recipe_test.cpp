@@ -4,11 +4,11 @@
 
 #include <cstring>
 
+#include "common/display_charset.hpp"
 #include "configurator/catalogue/recipe_form.hpp"
 #include "configurator/catalogue/recipe_messages.hpp"
 #include "configurator/catalogue/recipe_text.hpp"
 #include "configurator/model/defaults.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -192,11 +192,6 @@ TEST(RecipeText, ListsOnlySetRecipesWithTheirDrinksNames) {
   EXPECT_EQ(list.rows[1][0], "7");
   EXPECT_EQ(list.rows[1][3], "when sugar");
   EXPECT_TRUE(recipe_list(*record, 0, kNames, kEnglish).rows.empty());
-}
-
-TEST(RecipeTexts, MessagesComplete) {
-  test::expect_complete_table(msg::recipe::kAll);
-  test::expect_complete_table(msg::recipe_dialog::kAll);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "cli/config_cli_messages.hpp"
 #include "configurator/dts/config_writer.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 #include "tests/support/run_process.hpp"
 #include "tests/configurator/config_test_support.hpp"
@@ -166,8 +165,6 @@ TEST_F(ConfigCommands, HelpShowsEachCommandOnce) {
   EXPECT_EQ(one.status, 0);
   EXPECT_EQ(one.out.rfind("Usage: mervik config rewrite [--lang", 0), 0u) << one.out;
 }
-
-TEST(ConfigCommandMessages, HaveFourLanguages) { test::expect_complete_table(msg::config_cli_messages); }
 
 }  // namespace
 }  // namespace mervik

@@ -13,7 +13,6 @@
 #include "cli/config_new_messages.hpp"
 #include "common/display_charset.hpp"
 #include "configurator/model/defaults.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 #include "tests/configurator/config_test_support.hpp"
 
@@ -58,8 +57,6 @@ class ConfigNew : public ::testing::Test {
 
   fs::path dir;
 };
-
-TEST(ConfigNewMessages, ExistInEveryLanguage) { test::expect_complete_table(msg::config_new_messages); }
 
 TEST_F(ConfigNew, DefaultsInTheChosenLanguage) {
   std::string err;

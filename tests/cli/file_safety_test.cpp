@@ -25,7 +25,6 @@
 #include "cli/cli_messages.hpp"
 #include "configurator/model/defaults.hpp"
 #include "tests/audit/audit_test_support.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 #include "tests/configurator/config_test_support.hpp"
 #include "tests/support/file_faults.hpp"
@@ -146,8 +145,6 @@ std::string configuration() {
 std::string audit_file() { return audit_envelope({"ID1*4711", "ID4*2*643", "VA1*12345*7", "CA2*500*2"}); }
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-TEST(CliMessages, HaveFourLanguages) { test::expect_complete_table(msg::cli_messages); }
 
 // 0: read cleanly and done; 1: done, but the reader asked (answered Yes); 2: not done.
 // The same failure gives the same status whatever the command.

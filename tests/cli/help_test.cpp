@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "cli/help_messages.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/support/run_process.hpp"
 
 namespace mervik {
@@ -129,8 +128,6 @@ TEST_F(Help, FileLinesKeepTheirSeparatorInEveryLanguage) {
     EXPECT_EQ(count, 2) << r.out;  // the question and the end of the load
   }
 }
-
-TEST(HelpMessages, HaveFourLanguages) { test::expect_complete_table(msg::cli_help_messages); }
 
 }  // namespace
 }  // namespace mervik

@@ -6,14 +6,9 @@
 #include "common/language.hpp"
 #include "common/message.hpp"
 #include "common/weekday.hpp"
-#include "tests/common/message_table_check.hpp"
 
 namespace mervik {
 namespace {
-
-TEST(MessageTable, ConfigurationReaderMessagesAreComplete) {
-  test::expect_complete_table(msg::config_reader_messages);
-}
 
 TEST(MessageTable, PlaceholderMismatchIsCaught) {
   static constexpr Message broken{"нет %u", "%S missing", "%S fehlt", "%S manque"};

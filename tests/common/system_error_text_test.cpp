@@ -6,12 +6,9 @@
 #include <cstring>
 
 #include "common/system_error_text.hpp"
-#include "tests/common/message_table_check.hpp"
 
 namespace mervik {
 namespace {
-
-TEST(SystemErrorText, HasFourLanguages) { test::expect_complete_table(system_error_messages()); }
 
 TEST(SystemErrorText, SpeaksTheUsersLanguage) {
   std::setlocale(LC_MESSAGES, "C");

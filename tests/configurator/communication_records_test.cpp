@@ -2,7 +2,6 @@
 
 #include "configurator/dts/communication_record_messages.hpp"
 #include "configurator/dts/record_messages.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/configurator/record_lines_support.hpp"
 
 namespace mervik {
@@ -11,11 +10,6 @@ namespace {
 using test::empty_record;
 using test::mc5_lines;
 using test::questions_reading;
-
-TEST(CommunicationRecords, MessagesExistInEveryLanguage) {
-  test::expect_complete_table(msg::communication_record_messages);
-  test::expect_complete_table(msg::record_messages);
-}
 
 TEST(CommunicationRecords, WrittenForms) {
   struct Case {

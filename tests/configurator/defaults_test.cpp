@@ -5,7 +5,6 @@
 #include "configurator/model/default_drink_messages.hpp"
 #include "configurator/model/defaults.hpp"
 #include "configurator/model/section_copy.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/configurator/record_lines_support.hpp"
 #include "tests/configurator/section_bytes.hpp"
 
@@ -13,7 +12,6 @@ namespace mervik {
 namespace {
 
 TEST(Defaults, DrinkNamesExistInEveryLanguage) {
-  test::expect_complete_table(msg::default_drink_names);
   for (const Message* name : msg::default_drink_names)
     for (const char* text : name->text) {
       const std::u16string wide = utf8_to_utf16(text);

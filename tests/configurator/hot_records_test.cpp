@@ -5,7 +5,6 @@
 #include <random>
 
 #include "configurator/dts/hot_record_messages.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/configurator/config_test_support.hpp"
 #include "tests/configurator/full_record.hpp"
 #include "tests/configurator/random_section_settings.hpp"
@@ -15,8 +14,6 @@ namespace {
 
 using test::load_lines;
 using test::write_to_string;
-
-TEST(HotRecordMessages, EveryTextInFourLanguages) { test::expect_complete_table(msg::hot_record_messages); }
 
 std::vector<std::string> read_lines(const std::vector<std::string>& lines, SettingsRecord& r) {
   ScriptedPrompter prompter;

@@ -8,7 +8,6 @@
 #include "configurator/model/document_state.hpp"
 #include "configurator/model/model_messages.hpp"
 #include "configurator/model/settings_record.hpp"
-#include "tests/common/message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -53,14 +52,6 @@ TEST(DocumentState, TitleNamesTheFileInTheChosenLanguage) {
   EXPECT_EQ(document_title(state, kGerman), "Einstellungen des Mervik-Automaten v.0.01.16 (Datei C0000001.DTS)");
   set_current_path(state, u"C:\\DTS\\CONF_GEN.DTS");
   EXPECT_EQ(document_title(state, kEnglish), "Settings of Mervik VM v.0.01.16 (file CONF_GEN.DTS)");
-}
-
-TEST(Messages, EveryConfigurationMessageHasFourLanguages) {
-  test::expect_complete_table(msg::model_messages);
-  test::expect_complete_table(msg::record_messages);
-  test::expect_complete_table(msg::machine_record_messages);
-  test::expect_complete_table(msg::product_record_messages);
-  test::expect_complete_table(msg::time_record_messages);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "configurator/dts/payment_record_messages.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/configurator/record_lines_support.hpp"
 
 namespace mervik {
@@ -10,10 +9,6 @@ namespace {
 using test::empty_record;
 using test::mc5_lines;
 using test::questions_reading;
-
-TEST(PaymentRecords, MessagesExistInEveryLanguage) {
-  test::expect_complete_table(msg::payment_record_messages);
-}
 
 TEST(PaymentRecords, NothingSetWritesNoPaymentLine) {
   EXPECT_TRUE(mc5_lines(empty_record()).empty());

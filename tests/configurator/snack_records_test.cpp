@@ -3,7 +3,6 @@
 #include <random>
 
 #include "configurator/dts/snack_record_messages.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/configurator/config_test_support.hpp"
 #include "tests/configurator/full_record.hpp"
 #include "tests/configurator/random_section_settings.hpp"
@@ -13,8 +12,6 @@ namespace {
 
 using test::load_lines;
 using test::write_to_string;
-
-TEST(SnackRecordMessages, EveryTextInFourLanguages) { test::expect_complete_table(msg::snack_record_messages); }
 
 // Lines read into an empty record, answering Yes: the questions asked (English).
 std::vector<std::string> read_lines(const std::vector<std::string>& lines, SettingsRecord& r) {

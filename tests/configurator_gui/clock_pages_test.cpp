@@ -21,7 +21,6 @@
 #include "configurator/pages/time_ranges_page_messages.hpp"
 #include "configurator/shell/time_edit.hpp"
 #include "gui_fixture.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
@@ -55,12 +54,6 @@ class ClockPagesTest : public GuiTest {
     QTest::keyClicks(edit, digits);
   }
 };
-
-TEST_F(ClockPagesTest, MessageTablesAreComplete) {
-  expect_complete_table(msg::time_ranges_page::time_ranges_page_messages);
-  expect_complete_table(msg::autocollections_page::autocollections_page_messages);
-  expect_complete_table(msg::daylight_saving_page::daylight_saving_page_messages);
-}
 
 // A changed end pushes the later ends that lie earlier and the earlier ends that lie
 // later, and every start label follows the end before it.

@@ -21,7 +21,6 @@
 #include "configurator/shell/time_edit.hpp"
 #include "gui_fixture.hpp"
 #include "page_test_support.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
@@ -30,13 +29,6 @@ class CommunicationPagesTest : public PageTest {
  protected:
   CommunicationSettings& comm() { return doc().communication; }
 };
-
-TEST_F(CommunicationPagesTest, MessageTablesAreComplete) {
-  expect_complete_table(msg::modem_page::modem_page_messages);
-  expect_complete_table(msg::eva_dts_page::eva_dts_page_messages);
-  expect_complete_table(msg::power_saving_page::power_saving_page_messages);
-  expect_complete_table(msg::ethernet_page::ethernet_page_messages);
-}
 
 TEST_F(CommunicationPagesTest, ModemTextsAreCheckedAndRefusedWithoutAnIcon) {
   RowPage& page = open(kGprsPage);

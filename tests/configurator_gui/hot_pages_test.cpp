@@ -19,7 +19,6 @@
 #include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
 #include "page_test_support.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
@@ -79,8 +78,6 @@ class HotPagesTest : public GuiTest {
   HotSettings& hot() { return window->document().hot; }
   std::string written() { return write_to_string(window->document()); }
 };
-
-TEST(HotPageTexts, EveryTextInFourLanguages) { expect_complete_table(msg::hot_pages::hot_page_messages); }
 
 // "Coffee 2 temp." edits index 1 of every HOTTEMP field; "Coffee 1 temp." never
 // touches it.

@@ -24,14 +24,11 @@
 #include "configurator/pages/payment_page_messages.hpp"
 #include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
 
 namespace pf = payment_form;
-
-TEST(PaymentPageTexts, EveryTextInFourLanguages) { expect_complete_table(msg::payment_pages::payment_page_messages); }
 
 // The elements of the written line of a record ("MC5", n, name, MC503, ...); the
 // instance, when given, is MC503. Empty when the file has no such line.

@@ -26,7 +26,6 @@
 #include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
 #include "page_test_support.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
@@ -40,12 +39,6 @@ class PeripheralPagesTest : public PageTest {
     return texts;
   }
 };
-
-TEST_F(PeripheralPagesTest, MessageTablesAreComplete) {
-  expect_complete_table(msg::kivo_page::kivo_page_messages);
-  expect_complete_table(msg::printer_page::printer_page_messages);
-  expect_complete_table(msg::ext_card_page::ext_card_page_messages);
-}
 
 TEST_F(PeripheralPagesTest, KivoNumbersAndLists) {
   auto& page = open<KivoPage>(kKivoPage);

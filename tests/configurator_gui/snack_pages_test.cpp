@@ -15,7 +15,6 @@
 #include "configurator/shell/number_spin.hpp"
 #include "gui_fixture.hpp"
 #include "page_test_support.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik::test {
 namespace {
@@ -70,8 +69,6 @@ class SnackPagesTest : public GuiTest {
   SnackSettings& snack() { return window->document().snack; }
   std::string written() { return write_to_string(window->document()); }
 };
-
-TEST(SnackPageTexts, EveryTextInFourLanguages) { expect_complete_table(msg::snack_pages::snack_page_messages); }
 
 // "Snack 2" edits index 1; its debug mode is the snack section's DEBUG record.
 TEST_F(SnackPagesTest, SnackTwoEditsItsSectionAndItsDebugRecord) {

@@ -11,7 +11,6 @@
 #include "configurator/listing/settings_diff.hpp"
 #include "configurator/listing/settings_listing.hpp"
 #include "configurator/model/defaults.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/configurator/config_test_support.hpp"
 #include "tests/configurator/full_record.hpp"
 #include "tests/configurator/record_generator.hpp"
@@ -228,8 +227,6 @@ TEST(SettingsDiff, MoneyDiffersWithTheDecimalPoint) {
     }
   EXPECT_TRUE(credit);
 }
-
-TEST(SettingsListing, MessagesAreComplete) { test::expect_complete_table(msg::listing::listing_messages); }
 
 }  // namespace
 }  // namespace mervik

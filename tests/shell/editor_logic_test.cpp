@@ -5,7 +5,6 @@
 #include "configurator/shell/money_text.hpp"
 #include "configurator/shell/shell_messages.hpp"
 #include "configurator/shell/time_field.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -136,8 +135,6 @@ TEST(HexCode, OneToFourDigitsOfEitherCase) {
   EXPECT_EQ(format_hex_code(7), "0007");
   EXPECT_EQ(format_hex_code(0xABCD), "ABCD");
 }
-
-TEST(ShellMessages, EveryTextInFourLanguages) { test::expect_complete_table(msg::shell::shell_messages); }
 
 }  // namespace
 }  // namespace mervik

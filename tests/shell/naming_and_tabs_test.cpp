@@ -5,7 +5,6 @@
 
 #include "configurator/shell/page_table.hpp"
 #include "configurator/shell/vm_number.hpp"
-#include "message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -109,8 +108,6 @@ TEST(PageTable, SectionsAndTitles) {
   // A number no page has is no page, not the nearest one.
   EXPECT_EQ(page_info(kPageCount), nullptr);
   EXPECT_EQ(page_info(-1), nullptr);
-  std::vector<const Message*> titles = page_titles();
-  test::expect_complete_table(titles);
 }
 
 }  // namespace

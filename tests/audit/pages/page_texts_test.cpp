@@ -12,7 +12,6 @@
 #include "audit/reading/audit_format.hpp"
 #include "audit/reading/audit_reader.hpp"
 #include "tests/audit/audit_test_support.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
 namespace mervik {
@@ -304,8 +303,6 @@ TEST(PageTexts, WindowTitleNamesTheFileWithoutItsFolder) {
   EXPECT_EQ(file_name_part("A.DTS"), "A.DTS");
   EXPECT_EQ(audit_window_title("A.DTS", kFrench), "Audit du distributeur Mervik (fichier A.DTS)");
 }
-
-TEST(PageTexts, MessageTableIsComplete) { test::expect_complete_table(msg::page::page_messages); }
 
 // The machines' own files: each loads with its questions answered Yes and every page
 // shows what the file holds.

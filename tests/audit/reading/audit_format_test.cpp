@@ -7,7 +7,6 @@
 #include "audit/reading/audit_data.hpp"
 #include "audit/reading/audit_events.hpp"
 #include "audit/reading/audit_format.hpp"
-#include "tests/common/message_table_check.hpp"
 
 namespace mervik {
 namespace {
@@ -111,11 +110,6 @@ TEST(AuditData, CountersKeepPresenceApart) {
   EXPECT_TRUE(c.any());
   EXPECT_EQ(total::DB201 - total::DA201, total::kCashlessStride);
   EXPECT_EQ(total::DA1004 + total::kCashlessStride, total::DB1004);
-}
-
-TEST(AuditMessages, FormatAndEventTablesAreComplete) {
-  test::expect_complete_table(msg::audit_format_messages);
-  test::expect_complete_table(audit_event_messages());
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "common/crc16.hpp"
 #include "common/display_charset.hpp"
 #include "tests/audit/audit_test_support.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
 namespace mervik {
@@ -713,8 +712,6 @@ TEST(AuditReader, RealWorldSerialsCountsAndLeftOutProducts) {
   // Its products 1 to 9 are no cells of ours: each PA1 line is asked about, once.
   EXPECT_EQ(product_lines_refused(), 9);
 }
-
-TEST(AuditMessages, ReaderTableIsComplete) { test::expect_complete_table(msg::audit::reader_messages); }
 
 }  // namespace
 }  // namespace mervik

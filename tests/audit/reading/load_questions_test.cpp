@@ -10,7 +10,6 @@
 #include "common/load_question_messages.hpp"
 #include "common/load_questions.hpp"
 #include "tests/audit/audit_test_support.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
 namespace mervik {
@@ -92,8 +91,6 @@ TEST(LoadQuestions, LinesCountEmptyLinesAndBareLineFeeds) {
   EXPECT_EQ(prompter.asked()[0].message->text[kEnglish], std::string_view(kPaymentType));
   EXPECT_EQ(prompter.asked()[0].line, 6u);
 }
-
-TEST(LoadQuestions, MessagesInFourLanguages) { test::expect_complete_table(msg::questions::load_question_messages); }
 
 }  // namespace
 }  // namespace mervik

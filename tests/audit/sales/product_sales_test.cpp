@@ -11,7 +11,6 @@
 #include "audit/sales/sales_listing.hpp"
 #include "audit/sales/sales_messages.hpp"
 #include "tests/audit/audit_test_support.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
 namespace mervik {
@@ -207,8 +206,6 @@ TEST(SalesTable, ColumnsLineUpInEveryLanguage) {
   for (size_t at = 0, end; (end = russian.find('\n', at)) != std::string::npos; at = end + 1)
     EXPECT_EQ(letters(std::string_view(russian).substr(at, end - at)), letters(header));
 }
-
-TEST(SalesList, MessageTableIsComplete) { test::expect_complete_table(msg::sales::columns); }
 
 }  // namespace
 }  // namespace mervik

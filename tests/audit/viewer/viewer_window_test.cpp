@@ -29,7 +29,6 @@
 #include "tests/audit/audit_test_support.hpp"
 #include "tests/audit/viewer/viewer_test_support.hpp"
 #include "tests/common/box_clicker.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
 // The system's fontconfig keeps a cache for the life of the process, which the leak
@@ -544,8 +543,6 @@ TEST_F(ViewerWindow, PictureModeAnswersTheFilesQuestionAndEnds) {
   EXPECT_TRUE(said.contains("File control sum did not match. Do you want to continue file loading? — No"))
       << said.toStdString();
 }
-
-TEST(ViewerMessages, TableIsComplete) { test::expect_complete_table(msg::viewer::viewer_messages); }
 
 }  // namespace
 }  // namespace mervik

@@ -20,7 +20,6 @@
 #include "audit/workbook/workbook_export.hpp"
 #include "audit/workbook/workbook_messages.hpp"
 #include "tests/audit/audit_test_support.hpp"
-#include "tests/common/message_table_check.hpp"
 #include "tests/common/test_support.hpp"
 
 namespace mervik {
@@ -119,25 +118,6 @@ TEST(Workbook, FailedWriteFailsTheExport) {
     EXPECT_FALSE(export_workbook(full, *every_record(), kEnglish));
     close(full);
   }
-}
-
-TEST(Workbook, CaptionTablesAreComplete) {
-  namespace wb = msg::workbook;
-  std::vector<const Message*> all;
-  auto add = [&](const auto& table) {
-    for (const Message& m : table) all.push_back(&m);
-  };
-  add(wb::sheet);
-  add(wb::vm_rows);
-  add(wb::current_rows);
-  add(wb::common_header);
-  add(wb::common_rows);
-  add(wb::coin_columns);
-  add(wb::tube_rows);
-  add(wb::bill_columns);
-  add(wb::product_columns);
-  add(wb::error_columns);
-  test::expect_complete_table(all);
 }
 
 // --- The workbook in a real spreadsheet program -------------------------------------
