@@ -49,7 +49,7 @@ constexpr Row kRows[] = {
     box_end(),
     hook(kVmNumberHook).at_step(3),
     display_text(m::set_greeting, FIELD(machine.display_text), 20, m::hello_too_long, m::hello_wrong_symbols)
-        .at_step(1),
+        .edit_below().at_step(1),
     number(m::set_decimal_point, FIELD(machine.decimal_point), 0, 3, 0xFF, m::incorrect_decimal_point).at_step(5),
     hook(kDecimalPointHook).at_step(4),
     choice_set(m::currency_code_control, FIELD(machine.currency_code), kCurrency, Kind::Hex, 1, 0xFFFF,

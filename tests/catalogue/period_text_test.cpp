@@ -20,9 +20,9 @@ TEST(PeriodText, DescribesZonesAndDays) {
     const char* text;
   } cases[] = {
       {{0, 0}, kRanges, kEnglish, "never"},
-      {{0x7F, 0}, kRanges, kEnglish, "allways"},
-      {{0, 0x7F}, nullptr, kEnglish, "allways"},
-      {{0x7F, 0x7F}, nullptr, kEnglish, "allways"},
+      {{0x7F, 0}, kRanges, kEnglish, "always"},
+      {{0, 0x7F}, nullptr, kEnglish, "always"},
+      {{0x7F, 0x7F}, nullptr, kEnglish, "always"},
       {{0x70, kMoFr}, kRanges, kEnglish, "mo-fr; 0:00.00-14:00.00"},
       {{0x70, kMoFr}, kRanges, kRussian, "пн-пт; 0:00.00-14:00.00"},
       {{0x70, kMoFr}, kRanges, kGerman, "Mo-Fr; 0:00.00-14:00.00"},

@@ -316,8 +316,8 @@ TEST_F(PlanogramPageTest, RefusalsKeepTheDialogAndTheDocument) {
       {[](CellDialog& d) { set_choice(d, "article", 2, "65536"); }, "Incorrect article ID."},
       {[](CellDialog& d) { set_boxed(d, "priority", "256"); }, "Incorrect selection priority."},
       {[](CellDialog& d) { set_boxed(d, "lift_position", "30001"); }, "Incorrect lift position."},
-      {[](CellDialog& d) { set_boxed(d, "card2_price", "1.234"); }, "Card 2 price error. Too much digits after the decimal point."},
-      {[](CellDialog& d) { set_boxed(d, "cash_discount", "201"); }, "Incorrect cashe discount."},
+      {[](CellDialog& d) { set_boxed(d, "card2_price", "1.234"); }, "Card 2 price error. Too many digits after the decimal point."},
+      {[](CellDialog& d) { set_boxed(d, "cash_discount", "201"); }, "Incorrect cash discount."},
   };
   for (const Case& c : cases) {
     dialogs->boxes.clear();

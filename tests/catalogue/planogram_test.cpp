@@ -78,7 +78,7 @@ TEST(PlanogramList, RowTexts) {
   EXPECT_EQ(list.numbers, (std::vector<unsigned>{0x10, 0x1B}));
   const std::vector<std::string> full = {"1B", "Cola", "29.02.2024 23:59:59", "120 mm, Spiral / Without lift", "5", "7",
                                          "No", "Fresh", "4 (without tax)", "1.50", "90%, mo-fr; 0:00.00-14:00.00",
-                                         "allways", "don't change", "don't change", "don't change", "1.20",
+                                         "always", "don't change", "don't change", "don't change", "1.20",
                                          "don't change", "don't change", "don't change", "don't change",
                                          "don't change"};
   EXPECT_EQ(list.rows[1], full);
@@ -89,7 +89,7 @@ TEST(PlanogramList, RowTexts) {
   EXPECT_EQ(coffee.headers.size(), 20u);  // no lift
   ASSERT_EQ(coffee.rows.size(), 1u);
   EXPECT_EQ(coffee.rows[0][0], "3");
-  EXPECT_EQ(coffee.rows[0][9], "90%, пн-пт; зоны: 1-3");
+  EXPECT_EQ(coffee.rows[0][9], "90\u00a0%, пн-пт; зоны: 1-3");
 }
 
 TEST(PlanogramCheck, CellsOfOneArticleAgree) {

@@ -149,7 +149,7 @@ TEST(RecipeText, SugarSpoonAndSteps) {
     EXPECT_EQ(sugar_text(r, kEnglish), s.text);
   }
   r.stirrer_mode = 1;
-  EXPECT_EQ(spoon_text(r, kEnglish), "allways");
+  EXPECT_EQ(spoon_text(r, kEnglish), "always");
   r.stirrer_mode = 0;
   EXPECT_EQ(spoon_text(r, kEnglish), "when sugar");
   EXPECT_EQ(recipe_steps_text(r, kNames, kEnglish), "empty recipe");
@@ -171,7 +171,7 @@ TEST(RecipeText, SugarSpoonAndSteps) {
   r.quantity[2] = 5;
   r.ingredients[3] = 14;
   EXPECT_EQ(recipe_steps_text(r, kNames, kEnglish),
-            "milk (30, speed 80%, whipp. 50%, whipp. del. -0.5 с, whipp. stop +1.2 с, del. 1.5 s), water (100 ml), "
+            "milk (30, speed 80%, whipp. 50%, whipp. del. -0.5 s, whipp. stop +1.2 s, del. 1.5 s), water (100 ml), "
             "pause 2.0 sec; tea 1 (40, pre-inf. 20 ml, 1.5 sec), water (150 ml); cold soluble 5 (5); ??? (0)");
   RecipeEntry none{};
   none.set_mask = 0;

@@ -65,7 +65,7 @@ TEST_F(ConfigCommands, CheckListsEveryQuestionOfEveryFile) {
   EXPECT_EQ(r.out, good + ": ok\n" + bad +
                        ": File control sum doesn't equal to the G8501 field. File might have been saved with errors "
                        "or edited by someone else. Would you like to continue loading?\n" +
-                       bad + ": Record \"XY1\" is not supported by the program. File line will be ignored. Do futher "
+                       bad + ": Record \"XY1\" is not supported by the program. File line will be ignored. Do further "
                              "display this warning?\n");
 
   Outcome german = run({"check", "--lang", "de", bad});
@@ -90,7 +90,7 @@ TEST_F(ConfigCommands, CheckReportsFilesItCannotOpen) {
   const std::string good = put("good.DTS", sample_file());
   Outcome r = run({"check", "--lang", "fr", path("missing.DTS"), good});
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("Impossible d'ouvrir le fichier « " + path("missing.DTS") + " »"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Impossible d'ouvrir le fichier «\u00a0" + path("missing.DTS") + "\u00a0»"), std::string::npos) << r.err;
   EXPECT_EQ(r.out, good + ": ok\n");
 
   Outcome folder = run({"check", dir.string()});

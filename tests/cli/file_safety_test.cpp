@@ -277,7 +277,7 @@ TEST_F(FileSafety, AReadErrorIsAnErrorInEveryCommand) {
   }
   // The reason in the user's language.
   Outcome german = run_with_failing_reads({"check", "--lang", "de", config}, config, 2, 32);
-  EXPECT_TRUE(contains(german.err, "Die Datei \"" + config + "\" lässt sich nicht lesen: Eingabe-/Ausgabefehler."))
+  EXPECT_TRUE(contains(german.err, "Die Datei „" + config + "“ lässt sich nicht lesen: Eingabe-/Ausgabefehler."))
       << german.err;
   // Without the fault each of them reads the file through (the preload changes nothing else).
   Outcome clean = run_with_failing_reads({"check", config}, config, 1000, 32);

@@ -24,7 +24,7 @@ TEST(MessageFormat, ArgumentsOfEveryForm) {
   EXPECT_EQ(format_text("50% off", {}), "50% off");
   MessageArg id[] = {MessageArg("FUTURE")};
   EXPECT_EQ(format_message(msg::mc502_unsupported, kGerman, id),
-            "Fehler im Datensatz MC502. Der Wert \"FUTURE\" wird von dieser Version nicht unterstützt. "
+            "Fehler im Datensatz MC502. Der Wert „FUTURE“ wird von dieser Version nicht unterstützt. "
             "Diese Warnung weiterhin anzeigen?");
 }
 

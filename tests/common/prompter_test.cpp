@@ -17,10 +17,10 @@ TEST(ScriptedPrompter, AnswersFromTheScriptThenTheDefaultAndRecords) {
   EXPECT_EQ(p.asked()[0].kind, PromptKind::OnceOnly);
   EXPECT_EQ(p.asked()[1].kind, PromptKind::Continue);
   EXPECT_EQ(p.texts()[0],
-            "Record \"XYZ\" is not supported by the program. File line will be ignored. Do futher display this "
+            "Record \"XYZ\" is not supported by the program. File line will be ignored. Do further display this "
             "warning?");
   EXPECT_EQ(p.asked()[0].text(kRussian),
-            "Запись \"XYZ\" не поддерживается программой. Строка файла будет пропущена. Показывать это "
+            "Запись «XYZ» не поддерживается программой. Строка файла будет пропущена. Показывать это "
             "предупреждение дальше?");
 }
 

@@ -110,10 +110,10 @@ TEST(CommunicationRecords, ReadingAsksAboutWhatItCannotTake) {
       {"MC5*0*EVA*1*2*1*1*3*0",
        {"Incorrect counters resetting option after audit reading (MC504-EVA). Would you like to continue loading?",
         "Incorrect audit file version setting (MC507-EVA). Would you like to continue loading?",
-        "MC508 and larger in the MC5-EVA are not supported. Do futher display this warning?"}},
+        "MC508 and larger in the MC5-EVA are not supported. Do further display this warning?"}},
       {"MC5*0*PERIPH******9", {"Incorrect lid takeout timeout (MC508-PERIPH). Would you like to continue loading?"}},
       {"MC5*0*LAN*6*1",
-       {"Ethernet controller setting 6 and larger is not supported by the program (MC503-LAN). Do futher display "
+       {"Ethernet controller setting 6 and larger is not supported by the program (MC503-LAN). Do further display "
         "this warning?"}},
       {"MC5*0*LAN*x*1", {"Incorrect ethernet controller setting number (MC503-LAN). Would you like to continue loading?"}},
       {"MC5*0*LAN*0*1*1001A2B3C4D5E", {"Incorrect MAC-address (MC505-LAN-0). Would you like to continue loading?"}},
@@ -122,14 +122,14 @@ TEST(CommunicationRecords, ReadingAsksAboutWhatItCannotTake) {
       {"MC5*0*LAN*2*192*256*1*1", {"Incorrect IP address (MC504-MC507-LAN-2). Would you like to continue loading?"}},
       {"MC5*0*LAN*1****", {}},
       {"MC5*0*LAN*1*1*2*3*4*5",
-       {"MC508 and larger in the MC5-LAN-1-3 are not supported. Do futher display this warning?"}},
+       {"MC508 and larger in the MC5-LAN-1-3 are not supported. Do further display this warning?"}},
       {"MC5*0*LAN*4*10*0*0*1", {"Incorrect server port (MC508-LAN-4). Would you like to continue loading?"}},
       {"MC5*0*LAN*4*****80", {"Incorrect server port (MC508-LAN-4). Would you like to continue loading?"}},
       {"MC5*0*LAN*4*10*0*0*1*65536", {"Incorrect server port (MC508-LAN-4). Would you like to continue loading?"}},
       {"MC5*0*LAN*5***12345678901234567",
        {"Incorrect credit control protocol over ethernet secret code (MC506-LAN-5). Would you like to continue "
         "loading?"}},
-      {"MC5*0*GPRS*4", {"GPRS setting 4 and larger is not supported by the program (MC503-GRPS). Do futher display this "
+      {"MC5*0*GPRS*4", {"GPRS setting 4 and larger is not supported by the program (MC503-GRPS). Do further display this "
                         "warning?"}},
       {"MC5*0*GPRS*0*1234567*123456789***3",
        {"Incorrect SMS-access code (MC504-GPRS-0). Would you like to continue loading?",
@@ -140,7 +140,7 @@ TEST(CommunicationRecords, ReadingAsksAboutWhatItCannotTake) {
       {"MC5*0*GPRS*3*inter^00^net",
        {"Incorrect GPRS access point name (MC504-GPRS-3). Would you like to continue loading?"}},
       {"MC5*0*GPRS*0*12345678*1234*x*y*1*2",
-       {"MC509 and higher in MC5-GPRS-0 are not supported. Do futher display this warning?"}},
+       {"MC509 and higher in MC5-GPRS-0 are not supported. Do further display this warning?"}},
       {"MC5*0*GPRS*1*300*1*1*1*80", {"Incorrect server IP (MC504-GPRS-1/2). Would you like to continue loading?"}},
       {"MC5*0*GPRS*2*1*1*1**80", {"Incorrect server IP (MC504-MC507-GPRS-1/2). Would you like to continue loading?"}},
       {"MC5*0*GPRS*2*1*1*1*1", {"Incorrect server port (MC508-GPRS-1/2). Would you like to continue loading?"}},
@@ -152,10 +152,10 @@ TEST(CommunicationRecords, ReadingAsksAboutWhatItCannotTake) {
         "Incorrect Bank terminal server port number (MC505-SBERCARD). Would you like to continue loading?",
         "Incorrect bank terminal transport (MC506-SBERCARD). Would you like to continue loading?"}},
       {"MC5*0*SBERCARDMES*4*x",
-       {"Bank terminal setting 4 and larger is not supported by the program (MC503-SBERCARDMES)S. Do futher display "
+       {"Bank terminal setting 4 and larger is not supported by the program (MC503-SBERCARDMES)S. Do further display "
         "this warning?"}},
       {"MC5*0*SBERCARDMES*1*abc*d",
-       {"MC505 and larger in the MC5-SBERCARDMES are not supported. Do futher display this warning?"}},
+       {"MC505 and larger in the MC5-SBERCARDMES are not supported. Do further display this warning?"}},
       {"MC5*0*PRINTER*2*1",
        {"Printer setting 2 and higher are not supported by program (MC503-PRINTER). Would you like to continue "
         "loading?"}},
@@ -163,7 +163,7 @@ TEST(CommunicationRecords, ReadingAsksAboutWhatItCannotTake) {
        {"Incorrect printer cashier password (MC504-MC507-PRINTER-0). Would you like to continue loading?",
         "Incorrect printer administrator password (MC508-MC511-PRINTER-0). Would you like to continue loading?"}},
       {"MC5*0*PRINTER*0*01*02*03*04*05*06*07*08*09",
-       {"MC512 and higher in MC5-PRINTER-0 are not supported. Do futher display this warning?"}},
+       {"MC512 and higher in MC5-PRINTER-0 are not supported. Do further display this warning?"}},
       {"MC5*0*PRINTER*1*123*8", {"Incorrect printer access code (MC504-PRINTER-1). Would you like to continue loading?",
                                   "Incorrect printer baud rate (MC505-PRINTER-1). Would you like to continue loading?"}},
       {"MC5*0*UI_KV_SYSTEM*255*****123456", {"Incorrect changer override table (MC503-UI_KV_SYSTEM). Would you like to "

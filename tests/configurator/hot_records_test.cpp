@@ -120,7 +120,7 @@ TEST(HotRecords, ElementsAreCheckedAgainstTheirRanges) {
         ask("Incorrect hot temp. sensor 3 presence option (MC509-HOTTEMP)."),
         ask("Incorrect hot temperature displaying option (MC510-HOTTEMP)."),
         ask("Incorrect hot heating delay after vend (MC511-HOTTEMP)."),
-        "MC512 and larger in the MC5-HOTTEMP are not supported. Do futher display this warning?"}},
+        "MC512 and larger in the MC5-HOTTEMP are not supported. Do further display this warning?"}},
       {"MC5*0*HOTTEMP2*0*241*31*241*241*241*241*241*109*241*0",
        {ask("Incorrect hot time before preheating (MC504-HOTTEMP2)."),
         ask("Incorrect water quantity for preheating (MC505-HOTTEMP2)."),
@@ -131,7 +131,7 @@ TEST(HotRecords, ElementsAreCheckedAgainstTheirRanges) {
         ask("Incorrect water quantity for precooling after cold beverage (MC510-HOTTEMP2)."),
         ask("Incorrect maximal steam boiler temperature (MC511-HOTTEMP2)."),
         ask("Incorrect steam boiler heating time (MC512-HOTTEMP2)."),
-        "MC513 and larger in the MC5-HOTTEMP2 are not supported. Do futher display this warning?"}},
+        "MC513 and larger in the MC5-HOTTEMP2 are not supported. Do further display this warning?"}},
       {"MC5*0*HOTTEMP3*0*2*1*21*141*241*241*241*241*241*241*0",
        {"Incorrect hot chiller control type option in the MC504-HOTTEMP3. Do you wish to continue loading?",
         ask("Incorrect min. hot chiller temperature (MC505-HOTTEMP3)."),
@@ -142,8 +142,8 @@ TEST(HotRecords, ElementsAreCheckedAgainstTheirRanges) {
         ask("Incorrect min. preheating timeout after hot beverage (MC510-HOTTEMP3)."),
         ask("Incorrect max. preheating timeout after hot bev. (MC511-HOTTEMP3)."),
         ask("Incorrect min. water quantity for preheating after hot beverage (MC512-HOTTEMP3)."),
-        ask("Incorrect макс. water quantity for preheating after hot beverage (MC513-HOTTEMP3)."),
-        "MC514 and larger in the MC5-HOTTEMP3 are not supported. Do futher display this warning?"}},
+        ask("Incorrect max. water quantity for preheating after hot beverage (MC513-HOTTEMP3)."),
+        "MC514 and larger in the MC5-HOTTEMP3 are not supported. Do further display this warning?"}},
       {"MC5*0*HOTDELAY*9*1", {ask("Incorrect hot number in MC503-HOTDELAY.")}},
       {"MC5*0*HOTDELAY*0*241*241*2*241*3*0",
        {ask("Incorrect arm delay after coffee (MC504-HOTDELAY)."),
@@ -151,12 +151,12 @@ TEST(HotRecords, ElementsAreCheckedAgainstTheirRanges) {
         ask("Incorrect arm before brewer option (MC506-HOTDELAY)."),
         ask("Incorrect arm delay after soluble (MC507-HOTDELAY)."),
         ask("Incorrect beverage dispensing speedup setting (MC508-HOTDELAY)."),
-        "MC509 and higher in MC5-HOTDELAY are not supported. Do futher display this warning?"}},
+        "MC509 and higher in MC5-HOTDELAY are not supported. Do further display this warning?"}},
       {"MC5*0*HOTPHOTO*0*2*2*2*0",
        {ask("Incorrect cup checking before new cup option (MC504-HOTPHOTO)."),
         ask("Incorrect cup checking after cup giving option (MC505-HOTPHOTO)."),
         ask("Incorrect cup checking after dispensing (MC506-HOTPHOTO)."),
-        "MC507 and larger in the MC5-HOTPHOTO are not supported. Do futher display this warning?"}},
+        "MC507 and larger in the MC5-HOTPHOTO are not supported. Do further display this warning?"}},
       {"MC5*0*HOTPHOTO*-1", {ask("Incorrect hot number in the MC503-HOTPHOTO.")}},
       {"MC5*0*HOTOPT*0*3*2*2*0*6*2*2*3*2*0",
        {ask("Incorrect stirrer giving option (MC504-HOTOPT)."),
@@ -166,7 +166,7 @@ TEST(HotRecords, ElementsAreCheckedAgainstTheirRanges) {
         ask("Incorrect doser sensor polarity (MC509-HOTOPT)."), ask("Incorrect doser sensor polarity (MC510-HOTOPT)."),
         ask("Incorrect fan speed at beverage preparation time (MC511-HOTOPT)."),
         ask("Incorrect AC filtering option (MC512-HOTOPT)."),
-        "MC513 and larger in the MC5-HOTOPT are not supported. Do futher display this warning?"}},
+        "MC513 and larger in the MC5-HOTOPT are not supported. Do further display this warning?"}},
       {"MC5*0*HOTOPT*0****11", {ask("Incorrect sugar step (MC507-HOTOPT).")}},
       {"MC5*0*HOTOPT2*0*65536*2*2*2*2*3*2*3*x*0",
        {ask("Incorrect max. waste coffee count (MC504-HOTOPT2)."),
@@ -178,16 +178,16 @@ TEST(HotRecords, ElementsAreCheckedAgainstTheirRanges) {
         ask("Incorrect coffee preßgrinding option (MC510-HOTOPT2)."),
         ask("Incorrect freshmilk flowmeter option (MC511-HOTOPT2)."),
         ask("Incorrect time before freshmilk cleaning (MC512-HOTOPT2)."),
-        "MC513 and larger in the MC5-HOTOPT2 are not supported. Do futher display this warning?"}},
+        "MC513 and larger in the MC5-HOTOPT2 are not supported. Do further display this warning?"}},
       {"MC5*0*HOTOPT3*0*2*17*2*0",
        {ask("Incorrect \"stop water by button\" option (MC504-HOTOPT3)."),
         ask("Incorrect SHIFT button number (MC505-HOTOPT3)."),
         ask("Incorrect \"separate selector output for clear water\" option (MC506-HOTOPT3)."),
-        "MC507 and larger in the MC5-HOTOPT3 are not supported. Do futher display this warning?"}},
+        "MC507 and larger in the MC5-HOTOPT3 are not supported. Do further display this warning?"}},
       {"MC5*0*HOTDEBUG*0*2*2*0",
        {ask("Incorrect hot debug mode enabling (MC504-HOTDEBUG)."),
         ask("Incorrect hot quantity debug mode enabling (MC505-HOTDEBUG)."),
-        "MC506 and larger in the MC5-HOTDEBUG are not supported. Do futher display this warning?"}},
+        "MC506 and larger in the MC5-HOTDEBUG are not supported. Do further display this warning?"}},
       {"MC5*0*HOTDEBUG*a*1", {ask("Incorrect hot number in the MC503-HOTDEBUG.")}},
   };
   const SettingsRecord empty = test::empty_record();
@@ -295,7 +295,7 @@ TEST(HotRecords, IngredientLineIsStoredWholeOrNotAtAll) {
   }
   SettingsRecord r{};
   EXPECT_EQ(read_lines({"MC5*0*HOTSEL*0*5*2*129*255*0*7*1"}, r),
-            std::vector<std::string>{"MC510 and larger in the MC5-HOTSEL are not supported. Do futher display this warning?"});
+            std::vector<std::string>{"MC510 and larger in the MC5-HOTSEL are not supported. Do further display this warning?"});
   const RecipeEntry& e = r.hot.recipes[0][4];
   EXPECT_EQ(e.set_mask, kRecipeIngredientsSet);
   EXPECT_EQ(e.ingredients[1], 129);
@@ -387,7 +387,7 @@ TEST(HotRecords, AdvancedStepValuesAreStoredOneByOne) {
       {"MC5*0*HOTSEL_ADV*0*1*1*4*5*1*256", {ask("Incorrect whipper stop time (MC509-HOTSEL_ADV).")}, 4, 5},
       {"MC5*0*HOTSEL_ADV*0*1*1*4*5**1", {ask("Incorrect whipper start time (MC508-HOTSEL_ADV).")}, 4, 5},
       {"MC5*0*HOTSEL_ADV*0*1*1*4*5*1*2*3",
-       {"MC510 and larger in the MC5-HOTSEL_ADV are not supported. Do futher display this warning?"}, 4, 5},
+       {"MC510 and larger in the MC5-HOTSEL_ADV are not supported. Do further display this warning?"}, 4, 5},
   };
   for (const Case& c : cases) {
     SettingsRecord one{};
@@ -413,13 +413,13 @@ TEST(HotRecords, CleaningSchedulePerSoluble) {
   const Case cases[] = {
       {"MC5*0*HOTCLEAN*0*1*25*201",
        {ask("Incorrect soluble cleaning period (MC505-HOTCLEAN)."),
-        ask("Incorrect maxiwater quantity before soluble cleaning (MC506-HOTCLEAN).")}},
+        ask("Incorrect max. water quantity before soluble cleaning (MC506-HOTCLEAN).")}},
       {"MC5*0*HOTCLEAN*0*7*1*1", {ask("Incorrect hot soluble number (MC504-HOTCLEAN).")}},
       {"MC5*0*HOTCLEAN*0*0*1*1", {ask("Incorrect hot soluble number (MC504-HOTCLEAN).")}},
       {"MC5*0*HOTCLEAN*2*1*1*1", {ask("Incorrect hot number in MC503-HOTCLEAN.")}},
       {"MC5*0*HOTCLEAN*", {ask("Incorrect hot number in MC503-HOTCLEAN.")}},
       {"MC5*0*HOTCLEAN*1*", {}},
-      {"MC5*0*HOTCLEAN*0*1*1*1*1", {"MC507 and higher in MC5-HOTCLEAN are not supported. Do futher display this warning?"}},
+      {"MC5*0*HOTCLEAN*0*1*1*1*1", {"MC507 and higher in MC5-HOTCLEAN are not supported. Do further display this warning?"}},
   };
   for (const Case& c : cases) {
     SettingsRecord one{};

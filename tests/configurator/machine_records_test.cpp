@@ -46,7 +46,7 @@ TEST(MachineRecords, ElementsAreCheckedOneByOne) {
         "Incorrect buzzer volume (MC508-CONF). Would you like to continue loading?",
         "Incorrect proximity sensitivity (MC511-CONF). Would you like to continue loading?",
         "Incorrect Talvo keyboard lighting option (MC512-CONF). Would you like to continue loading?",
-        "MC514 and larger in the MC5-CONF are not supported. Do futher display this warning?"}},
+        "MC514 and larger in the MC5-CONF are not supported. Do further display this warning?"}},
       {"MC5*0*RECEPTACLE*0*301",
        {"Incorrect empty receptacle time specified (MC503-RECEPTACLE). Would you like to continue loading?",
         "Incorrect full receptacle time specified (MC504-RECEPTACLE). Would you like to continue loading?"}},

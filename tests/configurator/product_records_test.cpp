@@ -118,7 +118,7 @@ TEST(ProductRecords, Selconf) {
                                   "Incorrect icon of the selection TERM (MC506-SELCONF). Would you like to continue loading?",
                                   "Incorrect Fresh option of the selection TERM (MC507-SELCONF). Would you like to continue loading?",
                                   "Incorrect tax of the selection TERM (MC508-SELCONF). Would you like to continue loading?",
-                                  "MC509 and larger in the MC5-SELCONF are not supported. Do futher display this warning?",
+                                  "MC509 and larger in the MC5-SELCONF are not supported. Do further display this warning?",
                                   "Incorrect product number in the selection options record (MC503-SELCONF). Would you like to continue loading?",
                               }));
   const ProductCell& c = snack(r, 0, 0x11);

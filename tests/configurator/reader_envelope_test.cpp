@@ -137,8 +137,8 @@ TEST(ReaderEnvelope, UnknownLinesAndRecords) {
   // beyond-version warning, so neither POWER's extra element nor OTHER is asked about.
   EXPECT_EQ(asked(prompter), (std::vector<const Message*>{&msg::unknown_record, &msg::line_without_star,
                                                           &msg::mc502_unsupported}));
-  EXPECT_EQ(prompter.asked()[0].text(), "Record \"XY1\" is not supported by the program. File line will be ignored. Do futher display this warning?");
-  EXPECT_EQ(prompter.asked()[2].text(), "Error in the MC502 record. Value \"FUTURE\" is not supported by this version. Do futher display this warning?");
+  EXPECT_EQ(prompter.asked()[0].text(), "Record \"XY1\" is not supported by the program. File line will be ignored. Do further display this warning?");
+  EXPECT_EQ(prompter.asked()[2].text(), "Error in the MC502 record. Value \"FUTURE\" is not supported by this version. Do further display this warning?");
   EXPECT_EQ(r.machine.power_saving, 1);  // "power" is POWER
 }
 
@@ -147,7 +147,7 @@ TEST(ReaderEnvelope, BeyondVersionWarningNamesTheFirstUnknownElement) {
   SettingsRecord r{};
   ASSERT_TRUE(test::load_lines({"MC5*0*POWER*1***0*7"}, prompter, r));
   ASSERT_EQ(prompter.texts().size(), 1u);
-  EXPECT_EQ(prompter.texts()[0], "MC507 and larger in the MC5-POWER are not supported. Do futher display this warning?");
+  EXPECT_EQ(prompter.texts()[0], "MC507 and larger in the MC5-POWER are not supported. Do further display this warning?");
   EXPECT_EQ(r.machine.wake_by_button, 0);
   ScriptedPrompter cancel(Answer::Cancel);
   EXPECT_FALSE(test::load_lines({"MC5*0*POWER*1***0*7"}, cancel, r));

@@ -104,7 +104,7 @@ TEST(SnackRecords, FailureRuleTravelsAsOnePair) {
        {"Incorrect max. snack optosensor failures number (MC504-OPTOGEN). Would you like to continue loading?"}},
       {"MC5*0*OPTOGEN*0*5*1*9",
        5, 1,
-       {"MC506 and larger in the MC5-OPTOGEN are not supported. Do futher display this warning?"}},
+       {"MC506 and larger in the MC5-OPTOGEN are not supported. Do further display this warning?"}},
       {"MC5*0*OPTOGEN*2*5*1",
        0xFFFFFFFF, 0xFF,
        {"Incorrect snack number (MC503-OPTOGEN). Would you like to continue loading?"}},
@@ -146,7 +146,7 @@ TEST(SnackRecords, ElementsAreCheckedAgainstTheirRanges) {
         "Incorrect menu entering enable option after snack door opening (MC512-OPTO). Would you like to continue "
         "loading??"}},
       {"MC5*0*OPTO*0*1*3*2*1*255*1*1*1*1*0",
-       {"MC513 and larger in the MC5-OPTO are not supported. Do futher display this warning?"}},
+       {"MC513 and larger in the MC5-OPTO are not supported. Do further display this warning?"}},
       {"MC5*0*ALARM*0*65536*2*2*2*2*2*2*2*2*0*0*9",
        {"Incorrect alarm duration (MC504-ALARM). Would you like to continue loading?",
         "Incorrect alarm enabling at fishing (MC505-ALARM). Would you like to continue loading?",
@@ -164,7 +164,7 @@ TEST(SnackRecords, ElementsAreCheckedAgainstTheirRanges) {
        {"Incorrect tap threshold (MC513-ALARM). Would you like to continue loading?",
         "Incorrect tap duration (MC514-ALARM). Would you like to continue loading?",
         "Incorrect maximal tilt angle (MC515-ALARM). Would you like to continue loading?",
-        "MC516 and larger in the MC5-ALARM are not supported. Do futher display this warning?"}},
+        "MC516 and larger in the MC5-ALARM are not supported. Do further display this warning?"}},
       {"MC5*0*TEMPERATURE*0*65536*70000*-128*128*2*3*x*-*3*3*-200*200*0",
        {"Incorrect defrost duration (MC504-TEMPERATURE). Would you like to continue loading?",
         "Incorrect defrost period (MC505-TEMPERATURE). Would you like to continue loading?",
@@ -178,7 +178,7 @@ TEST(SnackRecords, ElementsAreCheckedAgainstTheirRanges) {
         "Incorrect temperature sensors type (MC513-TEMPERATURE). Would you like to continue loading?",
         "Incorrect top min. temperature (MC514-TEMPERATURE). Would you like to continue loading?",
         "Incorrect top max. temperature (MC515-TEMPERATURE). Would you like to continue loading?",
-        "MC516 and larger in the MC5-TEMPERATURE are not supported. Do futher display this warning?"}},
+        "MC516 and larger in the MC5-TEMPERATURE are not supported. Do further display this warning?"}},
       // The messages of MC505 and MC509 name the element before them.
       {"MC5*0*TEMPCHECK*0*-128*128*x*200*1-*-129*3*65536*2*1",
        {"Incorrect sensor 1 min. temperature (MC504-TEMPCHECK). Would you like to continue loading?",
@@ -190,12 +190,12 @@ TEST(SnackRecords, ElementsAreCheckedAgainstTheirRanges) {
         "Incorrect compressor control type (MC510-TEMPCHECK). Would you like to continue loading?",
         "Incorrect fresh temperature max. duration (MC511-TEMPCHECK). Would you like to continue loading?",
         "Incorrect snack temperature displaying option (MC512-TEMPCHECK). Would you like to continue loading?",
-        "MC513 and larger in the MC5-TEMPCHECK are not supported. Do futher display this warning?"}},
+        "MC513 and larger in the MC5-TEMPCHECK are not supported. Do further display this warning?"}},
       {"MC5*0*OUTDOOR*3*1", {"Incorrect snack number in the MC503-OUTDOOR. DWould you like to continue loading?"}},
       {"MC5*0*OUTDOOR*1*-128*128*0",
        {"Incorrect min. snack control box temperature (MC504-OUTDOOR). Would you like to continue loading?",
         "Incorrect max. snack control box temperature (MC505-OUTDOOR). Would you like to continue loading?",
-        "MC506 and larger in the MC5-OUTDOOR are not supported. Do futher display this warning?"}},
+        "MC506 and larger in the MC5-OUTDOOR are not supported. Do further display this warning?"}},
   };
   for (const Case& c : cases) {
     SettingsRecord r{};

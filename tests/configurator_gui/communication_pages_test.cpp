@@ -149,7 +149,7 @@ TEST_F(CommunicationPagesTest, AddressesAndTheirMessages) {
   ip->check()->setChecked(true);
   const char* parts[] = {"192", "168", "0", ""};
   for (int i = 0; i < 4; ++i) ip->field(i)->setText(parts[i]);
-  expect_refused("Vending macchine IP is absent.", BoxIcon::None, kEthernetPage);
+  expect_refused("Vending machine IP is absent.", BoxIcon::None, kEthernetPage);
   ip->field(3)->setText("20");
   RowEditor* gateway = page.editor("lan_addresses[2]");
   gateway->check()->setChecked(true);

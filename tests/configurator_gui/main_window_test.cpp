@@ -83,7 +83,7 @@ TEST_F(GuiTest, PageWithABadAmountRefusesToBeLeft) {
   EXPECT_EQ(window->open_page(), page);
   EXPECT_EQ(selected_tab_page(), 3);
   ASSERT_FALSE(dialogs->boxes.empty());
-  EXPECT_EQ(dialogs->boxes.back().text, "Max. credit error. Too much digits after the decimal point.");
+  EXPECT_EQ(dialogs->boxes.back().text, "Max. credit error. Too many digits after the decimal point.");
   EXPECT_EQ(dialogs->boxes.back().caption, "Error");
   // Every document command stops there too.
   size_t shown = dialogs->boxes.size();
@@ -468,7 +468,7 @@ TEST_F(GuiTest, ReaderWarningsAreAskedAndCancelEndsTheLoad) {
   window->open_file();
   // The first warning is answered Cancel: nothing more is asked, nothing loaded.
   ASSERT_EQ(dialogs->boxes.size(), 1u);
-  EXPECT_TRUE(dialogs->boxes[0].text.ends_with("Do futher display this warning?")) << dialogs->boxes[0].text;
+  EXPECT_TRUE(dialogs->boxes[0].text.ends_with("Do further display this warning?")) << dialogs->boxes[0].text;
   EXPECT_EQ(dialogs->boxes[0].caption, "Warning");
   EXPECT_EQ(window->document().machine.section_layout, 0);
   EXPECT_EQ(window->windowTitle().toStdString(), "Settings of Mervik VM v.0.01.16");

@@ -229,7 +229,7 @@ TEST_F(PaymentPagesTest, KivoLiftLimitationByValue) {
 
   value->button(2)->click();  // "Set:"
   value->field()->setText("1.255");
-  expect_refused("change lift max. coins value error. Too much digits after the decimal point.");
+  expect_refused("change lift max. coins value error. Too many digits after the decimal point.");
   EXPECT_FALSE(pay().payment_presence & kLiftLimitValueSet);
   value->field()->setText("2.5");
   ASSERT_TRUE(leave());
@@ -290,7 +290,7 @@ TEST_F(PaymentPagesTest, PaymentsListsAndGroupsStoreTheirCodes) {
   row("no_change_accept")->list()->setCurrentIndex(2);
   row("no_change_condition")->list()->setCurrentIndex(3);  // "-- Don't change --"
   row("external_card_enabled")->button(1)->click();        // "Enable"
-  row("change_motor_always")->button(2)->click();          // "Allways"
+  row("change_motor_always")->button(2)->click();          // "Always"
   row("commit_to_vend")->button(2)->click();               // "Disable (commit to vend)"
   ASSERT_TRUE(leave()) << last_box();
   const SettingsRecord& doc = window->document();
@@ -462,7 +462,7 @@ TEST_F(PaymentPagesTest, CoinEntriesStoreInOrderAndRefuseABadAmount) {
   }
   control<QLineEdit>("coin_table_2.value")->setText("0.1");
   control<QLineEdit>("coin_table_9.value")->setText("0.100");
-  expect_refused("Coin 9 value error. Too much digits after the decimal point.");
+  expect_refused("Coin 9 value error. Too many digits after the decimal point.");
   EXPECT_EQ(pay().coin_table[2].flags, kEntrySet | kEntryEnabled);
   EXPECT_EQ(pay().coin_table[2].value, 10u);
   EXPECT_EQ(pay().coin_table[9].flags, 0u);

@@ -84,9 +84,9 @@ TEST_F(ProgramSettingsTest, UnreadableStoreIsReportedOnce) {
 
 TEST_F(ProgramSettingsTest, BuiltInNamesFollowTheFirstLanguage) {
   set_default_soluble_names(kRussian);
-  EXPECT_EQ(utf16_to_utf8(program_settings().soluble_names[0]), "контейнер 1");
+  EXPECT_EQ(utf16_to_utf8(program_settings().soluble_names[0]), "порошок 1");
   set_default_soluble_names(kGerman);
-  EXPECT_EQ(program_settings().soluble_names[5], u"soluble 6");
+  EXPECT_EQ(program_settings().soluble_names[5], u"Instantprodukt 6");
   EXPECT_EQ(utf16_to_utf8(first_start_soluble_names(kGerman)[0]), "Milch");
 }
 

@@ -60,7 +60,7 @@ TEST(MoneyText, ReadsWhatTheUserTyped) {
 
 TEST(MoneyText, ErrorMessagesNameTheField) {
   EXPECT_EQ(format_message(money_error_message(MoneyError::TooManyDecimals), kEnglish, {{MessageArg("Max. credit")}}),
-            "Max. credit error. Too much digits after the decimal point.");
+            "Max. credit error. Too many digits after the decimal point.");
   EXPECT_EQ(format_message(money_error_message(MoneyError::SecondPoint), kEnglish, {{MessageArg("X")}}),
             "X error. Single decimal point can be used only.");
   EXPECT_EQ(format_message(money_error_message(MoneyError::BadCharacter), kEnglish, {{MessageArg("X")}}),

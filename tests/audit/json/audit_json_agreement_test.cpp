@@ -493,7 +493,7 @@ TEST_P(Agreement, CoinsAndTubes) {
   }
   for (int which = 0; which < 2; ++which) {
     const char* key = which == 0 ? "filled" : "manually_dispensed";
-    Row expected{which == 0 ? "Filled" : "Manual dispenced"};
+    Row expected{which == 0 ? "Filled" : "Manual dispensed"};
     for (int t = 0; t < 16; ++t) {
       const JsonNode* tube = find_by(coins["tubes"].items, "position", std::to_string(t));
       expected.push_back(tube ? or_text((*tube)[key], "-") : "-");

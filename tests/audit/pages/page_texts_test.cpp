@@ -90,8 +90,8 @@ TEST_F(PageRules, CommonRowsInOrderWithWorkedOutRows) {
       // 20.00 accepted + 0.50 transferred - 5.00 to the recycler; the total lacks its transfer.
       {11, {"Bills to stacker accepted", "-", "15.50", "-", N}},
       {12, {"Bills to recycler accepted", "-", "5.00", "-", "10.00"}},
-      {13, {"Coins dispenced/man.disp.", "-", "3.00", "-", "6.00"}},
-      {14, {"Coins manual dispenced", "-", "1.00", "-", N}},
+      {13, {"Coins dispensed/man.disp.", "-", "3.00", "-", "6.00"}},
+      {14, {"Coins manual dispensed", "-", "1.00", "-", N}},
       {15, {"Change with coins", "-", "2.00", "-", N}},
       {18, {"Change with bills", "-", N, "-", N}},  // 1.00 - 2.50 would be negative
       {19, {"Bills transferred to stacker", "-", "0.50", "-", N}},
@@ -113,8 +113,8 @@ TEST_F(PageRules, SummaryWithMaintenanceFromMarkedTubeCounts) {
   EXPECT_EQ(list.headers, (Row{"Name", "Current", "Total", "Maintenance"}));
   ASSERT_EQ(list.rows.size(), 18u);
   // Tube 2 (1.00) carries a manual count of 1 and a filled count of 2 with the mark.
-  EXPECT_EQ(list.rows[0], (Row{"Coins man. dispenced", "1.00", N, "1.00"}));
-  EXPECT_EQ(list.rows[1], (Row{"Bills man. dispenced", "2.50", N, ""}));
+  EXPECT_EQ(list.rows[0], (Row{"Coins man. dispensed", "1.00", N, "1.00"}));
+  EXPECT_EQ(list.rows[1], (Row{"Bills man. dispensed", "2.50", N, ""}));
   EXPECT_EQ(list.rows[3], (Row{"Vends value", "50.00", "100.00", ""}));
   EXPECT_EQ(list.rows[11], (Row{"Coins filling", N, N, "2.00"}));
   EXPECT_EQ(list.rows[15], (Row{"Bills to stacker", "15.50", N, ""}));
@@ -222,7 +222,7 @@ TEST_F(PageRules, EveryPageSpeaksTheChosenLanguage) {
   EXPECT_EQ(coins.headers[1], "Valeur");
   EXPECT_EQ(coins.rows[1][3], "-DÉFAUT TUBE-");
   EXPECT_EQ(events_list(data(), kGerman).rows[1], (Row{"Uhrfehler", "20 Nov 23", "-KEINE DATEN-", "behoben"}));
-  EXPECT_EQ(common_list(data(), kRussian).rows[26][0], "Продажи, безнал 1");
+  EXPECT_EQ(common_list(data(), kRussian).rows[26][0], "Продажи, безналичная система 1");
 }
 
 // Values a file cannot produce, set directly: a date of 0, a time without a date,

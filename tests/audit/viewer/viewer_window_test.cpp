@@ -354,13 +354,13 @@ TEST_F(ViewerWindow, UnreachableStoreIsReportedOnLoadAndSave) {
   EXPECT_EQ(w->language().langid, kLangEnglish);
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_EQ(dialogs_.shown[0].caption, "Error");
-  EXPECT_EQ(dialogs_.shown[0].text, "Error accessing registry. Program cannot save and load it's parameters.");
+  EXPECT_EQ(dialogs_.shown[0].text, "Error accessing registry. Program cannot save and load its parameters.");
   EXPECT_EQ(dialogs_.shown[0].icon, BoxIcon::Error);
 
   language_menu(*w)->actions().at(0)->trigger();  // Russian
   ASSERT_EQ(dialogs_.shown.size(), 2u);
   EXPECT_EQ(dialogs_.shown[1].caption, "Ошибка");
-  EXPECT_EQ(dialogs_.shown[1].text, "Ошибка доступа к реестру. Параметры не сохранены.");
+  EXPECT_EQ(dialogs_.shown[1].text, "Ошибка доступа к файлу настроек. Параметры не сохранены.");
   EXPECT_EQ(w->language().langid, kLangRussian);  // the switch itself still happens
 }
 

@@ -270,7 +270,7 @@ TEST(WorkbookInCalc, EverySheetArrivesWithNumbersAndCyrillic) {
   const auto sheets = convert_with_calc(workbook_text(*data, kRussian), dir);
   fs::remove_all(dir);
 
-  const std::vector<std::string> expected = {"Автомат", "Текущие данные", "Общий аудит", "Монеты", "Купюры",
+  const std::vector<std::string> expected = {"Автомат", "Данные со сброса", "Общий аудит", "Монеты", "Купюры",
                                              "Снек 1",  "Снек 2",         "Кофе 1",      "Кофе 2", "Виртуальные товары",
                                              "Ошибки"};
   ASSERT_EQ(sheets.size(), expected.size());
@@ -308,10 +308,10 @@ TEST(WorkbookInCalc, EverySheetArrivesWithNumbersAndCyrillic) {
   const auto* filled = find_row(coins, "Загружено");
   ASSERT_NE(filled, nullptr);
   EXPECT_EQ((*filled)[1], "201");
-  const auto& current = sheets.at("Текущие данные");
+  const auto& current = sheets.at("Данные со сброса");
   const auto* file_date = find_row(current, "Дата файла аудита");
   ASSERT_NE(file_date, nullptr);
-  EXPECT_EQ((*file_date)[1], "\"27 ноя 23, 10:11.00\"");
+  EXPECT_EQ((*file_date)[1], "\"27 ноя 23, 10:11:00\"");
   const auto& errors = sheets.at("Ошибки");
   const auto* snack_link = find_row(errors, "Снек 1: нет связи");
   ASSERT_NE(snack_link, nullptr);
