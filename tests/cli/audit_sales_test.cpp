@@ -159,7 +159,7 @@ TEST_F(AuditSalesCommand, ProductLinesLeftOutAreCounted) {
   EXPECT_EQ(lines_with(r.out, "A-1"), 1u);
   // In the user's language.
   const Outcome ru = run({"audit", "sales", "--lang", "ru", a});
-  EXPECT_NE(ru.err.find(a + ": пропущено строк продуктов: 2\n"), std::string::npos) << ru.err;  // FILE: MESSAGE
+  EXPECT_NE(ru.err.find(a + ": пропущено строк товаров: 2\n"), std::string::npos) << ru.err;  // FILE: MESSAGE
 }
 
 // --- The CSV in a real spreadsheet program ------------------------------------------

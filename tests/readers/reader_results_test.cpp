@@ -160,15 +160,15 @@ struct FileCase {
 // to show each changer tube once (sielaff.DTS), and to refuse input without a single
 // audit record (damaged copies).
 constexpr FileCase kFiles[] = {
-    {"audit/every_record.DTS", 0x3E9BC9122B49CE69ull, 0x851D7689505F9CFEull, 0x42DD0C9C4DD93180ull, 0x849B97A302AADC66ull},
-    {"audit_viewer/page_rules.DTS", 0x722FB084014C4AD0ull, 0xDAC94D22F97F4C7Dull, 0xCC3C0093D2FFF9FEull, 0x7465ABB424895EA2ull},
-    {"configurator/every_record.DTS", 0x7CC4C32244EE1FF2ull, 0xE8AD689B01EE1E93ull, 0x5F0BC3DC1FEDE646ull, 0x904CE8BE1C08962Full},
-    {"configurator/section_records.DTS", 0x3DCFF0D50173434Cull, 0x46C16B5DE13073DAull, 0xBDAD3DA5C3E52FDCull, 0x07C9EA68F9D31BA0ull},
-    {"realworld/animo.DTS", 0x9E4F0CC160F850F9ull, 0x7B9EF65047B6645Bull, 0xE083D2F75983630Bull, 0x314816D7B65BB854ull},
-    {"realworld/animo2.DTS", 0x905567AA2A63F050ull, 0xC1F7C1889F2D034Aull, 0x07B2E6F7737C6278ull, 0x7E7DF3853DDC0B0Cull},
-    {"realworld/rhevendors.DTS", 0x1D2DD16B81FF0EDBull, 0x70EF223C31A5BC5Aull, 0x44DA7E6565F820DCull, 0xF176951ECBF6CA5Eull},
-    {"realworld/sielaff.DTS", 0x9D9708D57ABCD236ull, 0x96534641D9D9A390ull, 0xE3B2700917B51F73ull, 0x88A71DE8D0E2CE88ull},
-    {"../../examples/C0000001.DTS", 0x93CFB35F7152807Full, 0x8CCB032FA784162Eull, 0x559A7ADC1CBE8FFAull, 0xE5D5DE4A92C1CBC1ull},
+    {"audit/every_record.DTS", 0x3E9BC9122B49CE69ull, 0xF058A20B1E27567Dull, 0x3781E1DF291ADDACull, 0x7BAE8474EFC3DFE0ull},
+    {"audit_viewer/page_rules.DTS", 0x722FB084014C4AD0ull, 0x298F5BCA26895E46ull, 0x91ECC70A176E9D82ull, 0x7CAFF2ABE2711FF9ull},
+    {"configurator/every_record.DTS", 0x7CC4C32244EE1FF2ull, 0xE8AD689B01EE1E93ull, 0x5F0BC3DC1FEDE646ull, 0xEE379BDA31F2B3F0ull},
+    {"configurator/section_records.DTS", 0x3DCFF0D50173434Cull, 0x46C16B5DE13073DAull, 0xBDAD3DA5C3E52FDCull, 0x444500C0E61217E1ull},
+    {"realworld/animo.DTS", 0x9E4F0CC160F850F9ull, 0x4588DCF4CB4850F1ull, 0xE083D2F75983630Bull, 0x30DCABB2D5A8AFA9ull},
+    {"realworld/animo2.DTS", 0x905567AA2A63F050ull, 0x94F2808BB5A0E039ull, 0x07B2E6F7737C6278ull, 0x1C7419267BC4A9C9ull},
+    {"realworld/rhevendors.DTS", 0x1D2DD16B81FF0EDBull, 0x96BF6493AAD00F94ull, 0x8BDD2554E943363Cull, 0x4E09669FA243E40Full},
+    {"realworld/sielaff.DTS", 0x9D9708D57ABCD236ull, 0x293931E22E049CB1ull, 0x6E95627BD2B4DC03ull, 0xB0456F48F2AF0721ull},
+    {"../../examples/C0000001.DTS", 0x93CFB35F7152807Full, 0x8CCB032FA784162Eull, 0x559A7ADC1CBE8FFAull, 0x54930EAD9765447Eull},
 };
 
 constexpr unsigned kDamagedCopies = 400;
@@ -229,7 +229,7 @@ TEST(ReaderResults, LongInputReadsAsPinnedThroughAFileToo) {
     EXPECT_EQ(from_memory.value(), through_file.value());
     if (std::getenv("MERVIK_PRINT_READER_HASHES"))
       std::printf("    long input: 0x%016llXull\n", static_cast<unsigned long long>(from_memory.value()));
-    const uint64_t expected = which == Reader::Audit ? 0xB35FDA85F8B3C699ull : 0xC2AC25A91E30E84Full;
+    const uint64_t expected = which == Reader::Audit ? 0xB35FDA85F8B3C699ull : 0x3B2F4976162F4774ull;
     EXPECT_EQ(from_memory.value(), expected) << (which == Reader::Audit ? "audit" : "configuration");
   }
 }
