@@ -21,6 +21,7 @@ bool DtsReader::refill() {
   catch_up_crc();
   current_line();
   line_feeds_before(pos_);
+  index_size_ = 0;
   for (;;) {
     ssize_t n = ::read(fd_, buffer_, kBufferSize);
     if (n > 0) {
@@ -34,6 +35,24 @@ bool DtsReader::refill() {
     fd_ = -1;
     return false;
   }
+}
+
+const uint8_t* DtsReader::next_stop_beyond(const uint8_t* p) {
+  const uintptr_t offset = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(index_base_);
+  if (offset < index_size_) {
+    for (size_t block = offset / 64 + 1; block < index_size_ / 64; ++block)
+      if (stops_[block]) return index_base_ + block * 64 + std::countr_zero(stops_[block]);
+  }
+  // A new window from `p` on, over whole blocks of 64 buffered bytes.
+  const size_t blocks = static_cast<size_t>(end_ - p) / 64 < kIndexBlocks ? static_cast<size_t>(end_ - p) / 64
+                                                                             : kIndexBlocks;
+  if (scan_level_ == ScanLevel::Bytes || blocks == 0) return nullptr;
+  scan_structure(scan_level_, p, blocks, stops_);
+  index_base_ = p;
+  index_size_ = blocks * 64;
+  for (size_t block = 0; block < blocks; ++block)
+    if (stops_[block]) return p + block * 64 + std::countr_zero(stops_[block]);
+  return nullptr;
 }
 
 }  // namespace mervik

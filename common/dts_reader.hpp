@@ -3,11 +3,13 @@
 // memory, with the running CRC over every byte taken. The CRC is brought up to date
 // when asked for, over the bytes taken since, a block at a time: taking a byte stays
 // a pointer step.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 #include "common/byte_words.hpp"
 #include "common/crc16_folded.hpp"
+#include "common/structural_scan.hpp"
 
 namespace mervik {
 
@@ -31,6 +33,26 @@ class DtsReader {
   const uint8_t* buffered_begin() const { return pos_; }
   const uint8_t* buffered_end() const { return end_; }
   void take_to(const uint8_t* to) { pos_ = to; }
+
+  // The first "*", CR or LF at or after `p`, a buffered position, from the structural
+  // index of the buffered bytes, which is built a window at a time as the reader goes.
+  // Null where the index does not reach: in the last bytes buffered, beyond an element
+  // longer than the window, and at ScanLevel::Bytes; the readers then go byte by byte.
+  const uint8_t* next_stop(const uint8_t* p) {
+    const uintptr_t offset = reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(index_base_);
+    if (offset < index_size_) {
+      const uint64_t stops = stops_[offset / 64] >> (offset % 64);
+      if (stops) return p + std::countr_zero(stops);
+    }
+    return next_stop_beyond(p);
+  }
+  // How the index is built: the best way of this processor unless told otherwise
+  // (tests compare the ways, and ScanLevel::Bytes reads without an index).
+  void set_scan_level(ScanLevel level) {
+    scan_level_ = level;
+    index_size_ = 0;
+  }
+  ScanLevel scan_level() const { return scan_level_; }
 
   // CRC of every byte taken so far.
   uint16_t running_crc() {
@@ -84,6 +106,8 @@ class DtsReader {
  private:
   friend class ByteCursor;
   bool refill();
+  // next_stop() beyond the word of `p`: the window's later words, or a new window.
+  const uint8_t* next_stop_beyond(const uint8_t* p);
   // Brings the CRC up to the marked line start and keeps it there as line_start_crc.
   uint16_t resolve_line_start_crc() {
     if (crc_line_start_) {
@@ -107,6 +131,7 @@ class DtsReader {
   }
 
   static constexpr size_t kBufferSize = 16 * 1024;
+  static constexpr size_t kIndexBlocks = 32;  // a window of 2 KB
   int fd_ = -1;
   const uint8_t* pos_ = nullptr;
   const uint8_t* end_ = nullptr;
@@ -119,6 +144,10 @@ class DtsReader {
   const uint8_t* crc_line_start_ = nullptr;  // the marked line start, until its CRC is worked out
   uint16_t line_start_crc_ = 0;
   int read_error_ = 0;
+  ScanLevel scan_level_ = best_scan_level();
+  const uint8_t* index_base_ = nullptr;  // the first byte of the index's window
+  size_t index_size_ = 0;                // the bytes it covers, whole blocks of 64
+  uint64_t stops_[kIndexBlocks];
   uint8_t buffer_[kBufferSize];
 };
 

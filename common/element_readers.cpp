@@ -71,7 +71,7 @@ int hex_value(int c) {
 // value has reached `limit`. `c` is the first character not yet examined and
 // `count` the characters already taken (an "N" or a "-").
 template <typename T>
-int read_digits(ByteCursor& in, T& value, T limit, int c, int count) {
+int read_digits(ByteCursor& in, T& value, T limit, int c, size_t count) {
   T v = 0;
   for (;; c = in.next()) {
     const unsigned digit = static_cast<unsigned>(c - '0');
@@ -85,7 +85,7 @@ int read_digits(ByteCursor& in, T& value, T limit, int c, int count) {
       continue;
     }
     value = v;
-    if (element_end(in, c)) return count;
+    if (element_end(in, c)) return element_count(count);
     return reject(in, c, ELEMENT_INVALID);
   }
 }
@@ -107,13 +107,13 @@ int read_hex_digits(DtsReader& r, T& value) {
   constexpr T top_nibble = static_cast<T>(T{0xF} << (sizeof(T) * 8 - 4));
   ByteCursor in(r);
   T v = 0;
-  int count = 0;
+  size_t count = 0;
   for (;;) {
     int c = in.next();
     int d = hex_value(c);
     if (d < 0) {
       value = v;
-      if (element_end(in, c)) return count;
+      if (element_end(in, c)) return element_count(count);
       return reject(in, c, ELEMENT_INVALID);
     }
     if (v & top_nibble) {
@@ -123,6 +123,15 @@ int read_hex_digits(DtsReader& r, T& value) {
     v = static_cast<T>((v << 4) | static_cast<T>(d));
     ++count;
   }
+}
+
+// Whether one of the bytes from `p` to `end` is `c`: eight at a time, then one by one.
+bool contains_byte(const uint8_t* p, const uint8_t* end, uint8_t c) {
+  for (; end - p >= 8; p += 8)
+    if (detail::bytes_equal(detail::load_little_endian(p), c)) return true;
+  for (; p != end; ++p)
+    if (*p == c) return true;
+  return false;
 }
 
 }  // namespace
@@ -146,7 +155,7 @@ int read_signed_decimal(DtsReader& r, int32_t& value) {
   int c = in.next();
   if (element_end(in, c)) return 0;
   bool negative = false;
-  int count = 0;
+  size_t count = 0;
   uint32_t magnitude = 0;
   if (c == '-') {
     negative = true;
@@ -163,7 +172,7 @@ int read_signed_decimal(DtsReader& r, int32_t& value) {
     if (element_end(in, c)) break;
   }
   value = negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
-  return count;
+  return element_count(count);
 }
 
 int read_hex(DtsReader& r, uint32_t& value) { return read_hex_digits<uint32_t>(r, value); }
@@ -193,10 +202,10 @@ int read_binary_mask(DtsReader& r, uint8_t& value) {
   }
   ByteCursor in(r);
   value = 0;
-  int count = 0;
+  size_t count = 0;
   for (;;) {
     int c = in.next();
-    if (element_end(in, c)) return count;
+    if (element_end(in, c)) return element_count(count);
     if (c != '0' && c != '1') return reject(in, c, ELEMENT_INVALID);
     if (value & 0x80) return reject(in, c, ELEMENT_OVERFLOW);
     value = static_cast<uint8_t>((value << 1) | (c - '0'));
@@ -211,19 +220,25 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
     constexpr ptrdiff_t kPlainRun = 4096;
     const uint8_t* const p = r.buffered_begin();
     const uint8_t* const end = r.buffered_end();
-    const uint8_t* const limit = end - p > kPlainRun ? p + kPlainRun : end;
-    const uint8_t* q = p;
-    // Eight bytes at a time to the first "*", CR, LF or "^", then byte by byte.
-    for (; limit - q >= 8; q += 8) {
-      const uint64_t word = detail::load_little_endian(q);
-      const uint64_t stops = detail::bytes_equal(word, '*') | detail::bytes_equal(word, '\r') |
-                             detail::bytes_equal(word, '\n') | detail::bytes_equal(word, '^');
-      if (stops) {
-        q += std::countr_zero(stops) / 8;
-        break;
+    const uint8_t* q = r.next_stop(p);
+    if (q) {
+      // Its end from the structural index; an escape sends it the long way.
+      if (q - p > kPlainRun || contains_byte(p, q, '^')) q = end;
+    } else {
+      const uint8_t* const limit = end - p > kPlainRun ? p + kPlainRun : end;
+      q = p;
+      // Eight bytes at a time to the first "*", CR, LF or "^", then byte by byte.
+      for (; limit - q >= 8; q += 8) {
+        const uint64_t word = detail::load_little_endian(q);
+        const uint64_t stops = detail::bytes_equal(word, '*') | detail::bytes_equal(word, '\r') |
+                               detail::bytes_equal(word, '\n') | detail::bytes_equal(word, '^');
+        if (stops) {
+          q += std::countr_zero(stops) / 8;
+          break;
+        }
       }
+      while (q != limit && kByteClass[*q] < kStar && *q != '^') ++q;
     }
-    while (q != limit && kByteClass[*q] < kStar && *q != '^') ++q;
     if (q != end && (*q == '*' || *q == '\r' || *q == '\n')) {
       const size_t count = static_cast<size_t>(q - p);
       const size_t kept = count < capacity ? count : capacity;
@@ -243,7 +258,7 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
   auto store = [&](int c) {
     if (upper_case && c >= 'a' && c <= 'z') c -= 'a' - 'A';
     if (count < capacity) out[count] = static_cast<char>(c);
-    if (count < 0x7FFFFFFF) ++count;
+    ++count;
   };
   for (;;) {
     int c = in.next();
@@ -251,7 +266,7 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
       store(c);
       continue;
     }
-    if (element_end(in, c)) return static_cast<int>(count);
+    if (element_end(in, c)) return element_count(count);
     // "^hh^" stands for one byte; anything else is taken literally.
     int pending[3];
     int taken = 0;
@@ -276,17 +291,29 @@ int read_text(DtsReader& r, char* out, size_t capacity, bool upper_case) {
     store('^');
     for (int i = 0; i < taken - 1; ++i) store(pending[i]);
     int last = pending[taken - 1];
-    if (element_end(in, last)) return static_cast<int>(count);
+    if (element_end(in, last)) return element_count(count);
     store(last);
   }
 }
 
 bool skip_elements(DtsReader& r, unsigned count) {
+  // From stop to stop of the structural index while it reaches.
+  const uint8_t* p = r.buffered_begin();
+  unsigned left = count;
+  for (const uint8_t* q; left > 0 && (q = r.next_stop(p)) != nullptr; p = q + 1) {
+    if (*q != '*') {
+      r.take_to(q + 1);
+      r.line_ended = true;
+      return false;
+    }
+    --left;
+  }
+  r.take_to(p);
   ByteCursor in(r);
-  while (count > 0) {
+  while (left > 0) {
     int c = in.next();
     if (c == '*') {
-      --count;
+      --left;
     } else if (is_line_end(c)) {
       r.line_ended = true;
       return false;
@@ -298,11 +325,20 @@ bool skip_elements(DtsReader& r, unsigned count) {
 
 void skip_line(DtsReader& r) {
   if (r.line_ended) return;
+  r.line_ended = true;
+  // From stop to stop of the structural index to the line's end while it reaches.
+  const uint8_t* p = r.buffered_begin();
+  for (const uint8_t* q; (q = r.next_stop(p)) != nullptr; p = q + 1) {
+    if (*q != '*') {
+      r.take_to(q + 1);
+      return;
+    }
+  }
+  r.take_to(p);
   ByteCursor in(r);
   int c;
   do c = in.next();
   while (!is_line_end(c));
-  r.line_ended = true;
 }
 
 }  // namespace mervik

@@ -24,13 +24,14 @@ SegmentId read_id(DtsReader& r, Find find) {
   unsigned run = 0;
   {
     ByteCursor in(r);
+    // The run stops counting at ten characters, so that no line is long enough to
+    // wrap it round to a short one.
     while (c != '*' && c != '\r' && c != '\n' && c >= 0) {
-      if (run < 10) id.text[run] = static_cast<char>(c);
-      ++run;
+      if (run < 10) id.text[run++] = static_cast<char>(c);
       c = in.next();
     }
   }
-  id.length = static_cast<uint8_t>(run < 10 ? run : 10);
+  id.length = static_cast<uint8_t>(run);
 
   if (c != '*') {
     r.line_ended = true;

@@ -38,7 +38,7 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
   if (ends(c)) return 0;
 
   char prefix = 0;
-  int count = 0;
+  size_t count = 0;
   switch (c) {
     case 'C': case 'c': prefix = 'C'; break;
     case 'D': case 'd': prefix = 'D'; break;
@@ -51,7 +51,7 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
     c = in.next();
   }
   unsigned value = 0;
-  int digits = 0;
+  bool digits = false;
   for (;; c = in.next()) {
     const uint8_t d = c < 0 ? kEnd : kHexValue[static_cast<uint8_t>(c)];
     if (d == kEnd) {
@@ -61,7 +61,7 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
     if (d == kOther) return invalid(c);
     value = value * 16 + d;
     if (value >= 0x200) return invalid(c);
-    ++digits;
+    digits = true;
     ++count;
   }
 
@@ -69,19 +69,19 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
     case 'T':
       if (value != 0) return ELEMENT_INVALID;
       code = {SelectionKind::Token, 0, 0};
-      return count;
+      return element_count(count);
     case 'B':
-      if (digits == 0 || value < 1 || value > 4) return ELEMENT_INVALID;
+      if (!digits || value < 1 || value > 4) return ELEMENT_INVALID;
       code = {SelectionKind::Combo, 0, static_cast<uint8_t>(value - 1)};
-      return count;
+      return element_count(count);
     case 'C':
     case 'D': {
       // The digits are a decimal number: every hexadecimal digit must be 0..9.
-      if (digits == 0 || value > 0xFF || (value >> 4) > 9 || (value & 0xF) > 9) return ELEMENT_INVALID;
+      if (!digits || value > 0xFF || (value >> 4) > 9 || (value & 0xF) > 9) return ELEMENT_INVALID;
       unsigned drink = (value >> 4) * 10 + (value & 0xF);
       if (drink < 1 || drink > 32) return ELEMENT_INVALID;
       code = {SelectionKind::Hot, static_cast<uint8_t>(prefix == 'D' ? 1 : 0), static_cast<uint8_t>(drink - 1)};
-      return count;
+      return element_count(count);
     }
     default: {
       uint8_t section = 0;
@@ -92,7 +92,7 @@ int read_selection_code(DtsReader& r, SelectionCode& code, bool allow_combo, boo
       unsigned row = value >> 4, column = value & 0xF;
       if (row < 1 || row > 8 || column > 0xB) return ELEMENT_INVALID;
       code = {SelectionKind::Snack, section, static_cast<uint8_t>(value - 16)};
-      return count;
+      return element_count(count);
     }
   }
 }

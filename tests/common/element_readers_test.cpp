@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <csignal>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "common/element_readers.hpp"
 #include "common/selection_code.hpp"
@@ -59,27 +65,50 @@ TEST(ReadDecimal, BoundariesAndForms) {
 }
 
 TEST(ReadDecimal, InPlaceMatchesByteByByte) {
-  // The same element read in place (a long tail behind it) and byte by byte gives the
-  // same result, value, ending and bytes taken.
+  // The same element read in place (a long tail behind it, so the structural index
+  // reaches it), at every scan level, and byte by byte gives the same result, value,
+  // ending and bytes taken.
   const char* const elements[] = {"", "0", "7", "12", "99999999", "123456789", "4294967289", "4294967290",
-                                  "1234567890123", "12a", "/", ":9", "00000001", "9\x80"};
-  for (const char* element : elements)
-    for (const char* end : {"*", "\r\n", "\n"}) {
-      const std::string shortest = std::string(element) + end;
-      const std::string padded = shortest + "0123456789*0123456789";
-      uint32_t short_value = 0, padded_value = 0;
-      DtsReader a(shortest.data(), shortest.size()), b(padded.data(), padded.size());
-      const int short_result = detail::read_decimal_by_bytes(a, short_value);
-      const int padded_result = read_decimal(b, padded_value);
-      EXPECT_EQ(padded_result, short_result) << element;
-      if (short_result >= 0) {
-        EXPECT_EQ(padded_value, short_value) << element;
+                                  "1234567890123", "12a", "/", ":9", "00000001", "9\x80", "1234567\xb1",
+                                  "87654321", "3 4", "12345678a", "\x39\x3a"};
+  for (ScanLevel level : {ScanLevel::Bytes, ScanLevel::Sse2, ScanLevel::Avx2}) {
+    if (!scan_level_available(level)) continue;
+    for (const char* element : elements)
+      for (const char* end : {"*", "\r\n", "\n"}) {
+        const std::string shortest = std::string(element) + end;
+        std::string padded = shortest;
+        while (padded.size() < 200) padded += "0123456789*";
+        uint32_t short_value = 0, padded_value = 0;
+        DtsReader a(shortest.data(), shortest.size()), b(padded.data(), padded.size());
+        b.set_scan_level(level);
+        const int short_result = detail::read_decimal_by_bytes(a, short_value);
+        const int padded_result = read_decimal(b, padded_value);
+        EXPECT_EQ(padded_result, short_result) << element;
+        if (short_result >= 0) {
+          EXPECT_EQ(padded_value, short_value) << element;
+        }
+        EXPECT_EQ(b.line_ended, a.line_ended) << element;
+        EXPECT_EQ(padded.size() - static_cast<size_t>(b.buffered_end() - b.buffered_begin()),
+                  shortest.size() - static_cast<size_t>(a.buffered_end() - a.buffered_begin()))
+            << element;
       }
-      EXPECT_EQ(b.line_ended, a.line_ended) << element;
-      EXPECT_EQ(padded.size() - static_cast<size_t>(b.buffered_end() - b.buffered_begin()),
-                shortest.size() - static_cast<size_t>(a.buffered_end() - a.buffered_begin()))
-          << element;
-    }
+  }
+}
+
+TEST(ReadDecimal, EveryLengthOfDigitsConvertsAtOnce) {
+  // Every length the in-place reader converts at once, every digit in every place.
+  for (size_t length = 1; length <= 9; ++length)
+    for (char digit = '0'; digit <= '9'; ++digit)
+      for (size_t place = 0; place < length; ++place) {
+        std::string element(length, '1');
+        element[place] = digit;
+        std::string input = element + "*";
+        while (input.size() < 200) input += "5*";
+        DtsReader r(input.data(), input.size());
+        uint32_t value = 0;
+        EXPECT_EQ(read_decimal(r, value), static_cast<int>(length)) << element;
+        EXPECT_EQ(value, std::stoul(element)) << element;
+      }
 }
 
 TEST(ReadDecimalOrNone, NoneForm) {
@@ -294,6 +323,86 @@ TEST(ElementReaders, BadBytesNeverReadPastTheInput) {
         EXPECT_LT(r.next_byte(), 0) << which;
       }
     }
+  }
+}
+
+// An element far longer than any buffer, made as it is read: `zeros` zeros after
+// `head`, then `tail`, written into a pipe by a thread while the reader takes them.
+class LazyElement {
+ public:
+  LazyElement(std::string head, uint64_t zeros, std::string tail) {
+    if (pipe(fds_) != 0) return;
+    fcntl(fds_[1], F_SETPIPE_SZ, 1 << 20);  // fewer turns between the two threads
+    writer_ = std::thread([this, head = std::move(head), zeros, tail = std::move(tail)] {
+      const std::string block(1 << 16, '0');
+      bool ok = write_all(head.data(), head.size());
+      for (uint64_t left = zeros; ok && left > 0;) {
+        const size_t n = left < block.size() ? static_cast<size_t>(left) : block.size();
+        ok = write_all(block.data(), n);
+        left -= n;
+      }
+      if (ok) write_all(tail.data(), tail.size());
+      close(fds_[1]);
+    });
+  }
+  ~LazyElement() {
+    if (writer_.joinable()) {
+      close(fds_[0]);  // a writer still writing gets EPIPE and ends
+      writer_.join();
+    }
+  }
+  int fd() const { return fds_[0]; }
+
+ private:
+  bool write_all(const char* p, size_t n) {
+    while (n > 0) {
+      const ssize_t done = write(fds_[1], p, n);
+      if (done <= 0) return false;
+      p += done;
+      n -= static_cast<size_t>(done);
+    }
+    return true;
+  }
+  int fds_[2] = {-1, -1};
+  std::thread writer_;
+};
+
+TEST(ElementReaders, CountsOfMoreThanIntMaxDigitsSaturate) {
+  // 2^31 + 1 digits: counted in an int, the count would overflow and, wrapped, read
+  // as a short element. Every reader counts such an element INT_MAX, keeps the value
+  // its digits give and stands after its "*". (The 64-bit and "N" forms share the
+  // decimal reader's loop.)
+  signal(SIGPIPE, SIG_IGN);
+  constexpr uint64_t kZeros = (uint64_t{1} << 31) - 1;  // with "0" and "1": 2^31 + 1
+  uint32_t u = 0;
+  int32_t s = 0;
+  uint8_t mask = 0;
+  char text[4] = {};
+  SelectionCode code{};
+  struct Case {
+    const char* name;
+    const char* tail;  // after the zeros
+    std::function<int(DtsReader&)> read;
+    std::function<bool()> value_is_right;
+  };
+  const Case cases[] = {
+      {"decimal", "01*x", [&](DtsReader& r) { return read_decimal(r, u); }, [&] { return u == 1; }},
+      {"signed", "01*x", [&](DtsReader& r) { return read_signed_decimal(r, s); }, [&] { return s == 1; }},
+      {"hex", "0F*x", [&](DtsReader& r) { return read_hex(r, u); }, [&] { return u == 0xF; }},
+      {"mask", "01*x", [&](DtsReader& r) { return read_binary_mask(r, mask); }, [&] { return mask == 1; }},
+      {"selection", "1A*x", [&](DtsReader& r) { return read_selection_code(r, code, true, true); },
+       [&] { return code == SelectionCode{SelectionKind::Snack, 0, 0x1A - 16}; }},
+      {"text", "01*x", [&](DtsReader& r) { return read_text(r, text, sizeof text); },
+       [&] { return std::string(text, 4) == "0000"; }},
+  };
+  for (const Case& c : cases) {
+    LazyElement element("", kZeros, c.tail);
+    ASSERT_GE(element.fd(), 0);
+    DtsReader r(element.fd());
+    EXPECT_EQ(c.read(r), INT_MAX) << c.name;
+    EXPECT_TRUE(c.value_is_right()) << c.name;
+    EXPECT_FALSE(r.line_ended) << c.name;
+    EXPECT_EQ(r.next_byte(), 'x') << c.name;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "audit/audit_reader.hpp"
 #include "configurator/dts/config_reader.hpp"
@@ -77,7 +78,8 @@ class HashingPrompter : public Prompter {
 enum class Reader { Audit, Configuration };
 
 // One load of `bytes` by one reader, from memory or through a file, into the hash.
-void hash_load(Hash& hash, Reader which, std::string_view bytes, Answers answers, bool through_file = false) {
+void hash_load(Hash& hash, Reader which, std::string_view bytes, Answers answers, bool through_file = false,
+               ScanLevel level = best_scan_level()) {
   HashingPrompter prompter(hash, answers);
   std::unique_ptr<DtsReader> reader;
   int fd = -1;
@@ -92,6 +94,7 @@ void hash_load(Hash& hash, Reader which, std::string_view bytes, Answers answers
   } else {
     reader = std::make_unique<DtsReader>(bytes.data(), bytes.size());
   }
+  reader->set_scan_level(level);
   if (which == Reader::Audit) {
     auto data = std::make_unique<AuditData>();
     const bool loaded = load_audit(*reader, prompter, *data);
@@ -175,20 +178,28 @@ std::string file_text(const char* path) {
   return text;
 }
 
-uint64_t whole_file_hash(const std::string& text, Reader which) {
+uint64_t whole_file_hash(const std::string& text, Reader which, ScanLevel level = best_scan_level()) {
   Hash hash;
-  hash_load(hash, which, text, kAllYes);
+  hash_load(hash, which, text, kAllYes, false, level);
   return hash.value();
 }
 
-uint64_t damaged_copies_hash(const std::string& text, Reader which) {
+uint64_t damaged_copies_hash(const std::string& text, Reader which, ScanLevel level = best_scan_level()) {
   Hash hash;
   for (unsigned i = 0; i < kDamagedCopies; ++i) {
     const std::string copy = damaged(text, i);
     const Answers answers = i % 3 == 0 ? kAllYes : i % 3 == 1 ? kSilenceWarnings : Answers{.stop_at = 1 + i % 7};
-    hash_load(hash, which, copy, answers);
+    hash_load(hash, which, copy, answers, false, level);
   }
   return hash.value();
+}
+
+// The scan levels this processor has other than its best, which the tests above read with.
+std::vector<ScanLevel> other_scan_levels() {
+  std::vector<ScanLevel> levels;
+  for (ScanLevel level : {ScanLevel::Bytes, ScanLevel::Sse2, ScanLevel::Avx2})
+    if (level != best_scan_level() && scan_level_available(level)) levels.push_back(level);
+  return levels;
 }
 
 TEST(ReaderResults, EveryFileReadsAsPinned) {
@@ -212,6 +223,23 @@ TEST(ReaderResults, EveryFileReadsAsPinned) {
   }
 }
 
+// The structural index changes how the elements of a line are found, never what is
+// read: byte by byte and with every vector scan, every file and its damaged copies
+// read as pinned.
+TEST(ReaderResults, EveryScanLevelReadsAsPinned) {
+  for (const FileCase& c : kFiles) {
+    const std::string text = file_text(c.path);
+    for (ScanLevel level : other_scan_levels()) {
+      const int l = static_cast<int>(level);
+      EXPECT_EQ(whole_file_hash(text, Reader::Audit, level), c.audit) << c.path << " level " << l;
+      EXPECT_EQ(whole_file_hash(text, Reader::Configuration, level), c.configuration) << c.path << " level " << l;
+      EXPECT_EQ(damaged_copies_hash(text, Reader::Audit, level), c.damaged_audit) << c.path << " level " << l;
+      EXPECT_EQ(damaged_copies_hash(text, Reader::Configuration, level), c.damaged_configuration)
+          << c.path << " level " << l;
+    }
+  }
+}
+
 // All files one after another, many times over: lines cross the blocks in which a
 // file is read, and reading through a file gives what reading from memory gives.
 TEST(ReaderResults, LongInputReadsAsPinnedThroughAFileToo) {
@@ -223,6 +251,13 @@ TEST(ReaderResults, LongInputReadsAsPinnedThroughAFileToo) {
     hash_load(from_memory, which, all, kAllYes);
     hash_load(through_file, which, all, kAllYes, true);
     EXPECT_EQ(from_memory.value(), through_file.value());
+    for (ScanLevel level : other_scan_levels()) {
+      Hash other_memory, other_file;
+      hash_load(other_memory, which, all, kAllYes, false, level);
+      hash_load(other_file, which, all, kAllYes, true, level);
+      EXPECT_EQ(other_memory.value(), from_memory.value()) << static_cast<int>(level);
+      EXPECT_EQ(other_file.value(), from_memory.value()) << static_cast<int>(level);
+    }
     if (std::getenv("MERVIK_PRINT_READER_HASHES"))
       std::printf("    long input: 0x%016llXull\n", static_cast<unsigned long long>(from_memory.value()));
     const uint64_t expected = which == Reader::Audit ? 0xC7B280A37A6D6A8Bull : 0xC2AC25A91E30E84Full;
