@@ -48,7 +48,10 @@ for target in build-fuzz/fuzz/fuzz_*; do
   mkdir -p "$corpus"
   cp -n tests/data/realworld/*.DTS "$corpus"/ 2>/dev/null || true
   find tests/data -name '*.DTS' -o -name '*.dts' -o -name '*.xml' | head -n 50 | xargs -r cp -n -t "$corpus"/ 2>/dev/null || true
-  if "$target" -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=2048 -print_final_stats=1 "$corpus" >build-fuzz/$name.log 2>&1; then
+  # Per-target options (a larger -max_len, the dictionary) from fuzz/NAME.options.
+  options=()
+  [ -f "fuzz/$name.options" ] && mapfile -t options < <(grep -v '^#' "fuzz/$name.options")
+  if "$target" -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=2048 -print_final_stats=1 "${options[@]}" "$corpus" >build-fuzz/$name.log 2>&1; then
     echo "$name: clean ($(grep -Eo 'stat::number_of_executed_units: [0-9]+' build-fuzz/$name.log | grep -Eo '[0-9]+' || echo '?') runs)"
     passed=$((passed + 1))
   else

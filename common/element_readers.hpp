@@ -28,50 +28,18 @@ inline constexpr uint64_t kNone64 = ~uint64_t{0};
 
 namespace detail {
 
-// The value of the `length` (1 to 8) decimal digits at `p`, with eight bytes readable
-// there, by a fixed sequence of word operations; false when one of them is no digit.
-inline bool digits_value(const uint8_t* p, size_t length, uint32_t& value) {
-  constexpr uint64_t kLowNibbles = kByteOnes * 0x0F, kHighNibbles = kByteOnes * 0xF0;
-  const uint64_t word = load_little_endian(p);
-  // A byte is a digit when its high nibble is 3 and its low one stays below 16 when
-  // 6 is added; no sum carries into the next byte.
-  const uint64_t others = ((word & kHighNibbles) ^ (kByteOnes * 0x30)) | (((word & kLowNibbles) + kByteOnes * 6) & kHighNibbles);
-  const unsigned unused = static_cast<unsigned>(8 * (8 - length));
-  if ((others << unused) != 0) return false;
-  // The digits moved to the top of the word (the first most significant), zeros
-  // before them; pairs, fours and the eight joined by three multiplications.
-  uint64_t v = (word & kLowNibbles) << unused;
-  v = v * 10 + (v >> 8);
-  v = ((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
-       ((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >> 32;
-  value = static_cast<uint32_t>(v);
-  return true;
-}
-
 // The usual decimal element read in place: up to nine digits (which cannot overflow)
-// ended by "*", CR or LF, with sixteen bytes buffered. Its end comes from the
-// structural index and its digits are converted at once; without the index, byte by
-// byte. False (nothing taken) for anything else.
+// ended by "*", CR or LF, with ten bytes buffered. False (nothing taken) for anything
+// else.
 inline bool read_decimal_in_place(DtsReader& r, uint32_t& value, int& count) {
   const uint8_t* const p = r.buffered_begin();
-  if (r.buffered_end() - p < 16) return false;
-  const uint8_t* q = r.next_stop(p);
+  if (r.buffered_end() - p < 10) return false;
+  const uint8_t* q = p;
   uint32_t v = 0;
-  if (q) [[likely]] {
-    const size_t length = static_cast<size_t>(q - p);
-    if (length > 9) return false;
-    if (length > 0 && !digits_value(p, length < 8 ? length : 8, v)) return false;
-    if (length == 9) {
-      const unsigned digit = static_cast<unsigned>(p[8]) - '0';
-      if (digit >= 10) return false;
-      v = v * 10 + digit;
-    }
-  } else {
-    q = p;
-    for (unsigned digit; q - p < 9 && (digit = static_cast<unsigned>(*q) - '0') < 10; ++q) v = v * 10 + digit;
-    if (*q != '*' && *q != '\r' && *q != '\n') return false;
-  }
-  r.line_ended = *q != '*';
+  for (unsigned digit; q - p < 9 && (digit = static_cast<unsigned>(*q) - '0') < 10; ++q) v = v * 10 + digit;
+  const uint8_t c = *q;
+  if (c != '*' && c != '\r' && c != '\n') return false;
+  r.line_ended = c != '*';
   r.take_to(q + 1);
   value = v;
   count = static_cast<int>(q - p);
@@ -85,7 +53,9 @@ int read_decimal_by_bytes(DtsReader& r, uint32_t& value);
 
 // Decimal digits into a 32-bit value; a digit after 429496729 overflows (so the
 // largest value read is 4294967289). The usual element is read in place, inline in
-// the readers' loops; anything else byte by byte, with the same results.
+// the readers' loops; anything else byte by byte, with the same results. (Its end
+// from the structural index and its digits converted eight at once measured slower
+// on the usual short counters: bench/reader_speed.md.)
 inline int read_decimal(DtsReader& r, uint32_t& value) {
   int count;
   if (detail::read_decimal_in_place(r, value, count)) return count;

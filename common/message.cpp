@@ -1,6 +1,7 @@
 #include "common/message.hpp"
 
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 #include "common/display_charset.hpp"
 
@@ -38,8 +39,16 @@ std::string_view message_text(const Message& m, uint8_t language_index) {
 
 std::string format_text(std::string_view format, MessageArgs args) {
   std::string out;
+  out.reserve(format.size());
   size_t next_arg = 0;
   for (size_t i = 0; i < format.size(); ++i) {
+    // The text up to the next "%" in one piece (most texts have none).
+    const size_t percent = std::min(format.find('%', i), format.size());
+    if (percent != i) {
+      out.append(format.substr(i, percent - i));
+      i = percent - 1;
+      continue;
+    }
     char c = format[i];
     if (c != '%' || i + 1 >= format.size()) {
       out.push_back(c);
@@ -81,14 +90,21 @@ std::string format_text(std::string_view format, MessageArgs args) {
           piece = arg->text;
           break;
         }
+        // Digits by to_chars: listings format thousands of numbers, and printf was
+        // a fifth of their time.
         char buf[32];
-        if (conv == 'x' || conv == 'X')
-          std::snprintf(buf, sizeof buf, conv == 'x' ? "%llx" : "%llX", static_cast<unsigned long long>(n));
-        else if (conv == 'u')
-          std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(static_cast<uint64_t>(n) & 0xFFFFFFFFFFFFFFFFull));
-        else
-          std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n));
-        piece = buf;
+        std::to_chars_result done;
+        if (conv == 'x' || conv == 'X') {
+          done = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(n), 16);
+          if (conv == 'X')
+            for (char* d = buf; d != done.ptr; ++d)
+              if (*d >= 'a') *d = static_cast<char>(*d - 'a' + 'A');
+        } else if (conv == 'u') {
+          done = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(n));
+        } else {
+          done = std::to_chars(buf, buf + sizeof buf, n);
+        }
+        piece.assign(buf, done.ptr);
         break;
       }
       default:

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as an audit file, answering every question Yes (so the whole
-// input is read), and exports what was loaded: as a workbook, or as JSON that must
-// parse whatever the file held.
+// input is read), and for one input in eight exports what was loaded: as a workbook,
+// or as JSON that must parse whatever the file held.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto audit = std::make_unique<mervik::AuditData>();
   YesPrompter prompter;
   mervik::DtsReader reader(data, size);
-  // The exports are the slow half: each input, chosen by its last byte, takes one of them.
-  if (!mervik::load_audit(reader, prompter, *audit) || size == 0) return 0;
+  // The exports take far longer than the read (they write every page of the record,
+  // mostly empty): one input in eight, chosen by its last byte, takes one of them, so
+  // that the reader itself sees thousands of inputs a second.
+  if (!mervik::load_audit(reader, prompter, *audit) || size == 0 || (data[size - 1] & 0x0E) != 0) return 0;
   if (data[size - 1] & 1) {
     (void)mervik::workbook_text(*audit, mervik::kEnglish);
   } else if (!mervik::test::parse_json(mervik::audit_json(*audit, mervik::kRussian))) {

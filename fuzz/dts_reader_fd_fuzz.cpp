@@ -69,11 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mervik::DtsReader reader(data, size);
     bool b = mervik::load_configuration(&reader, memory_questions, *memory_record, true);
     if (a != b || error != 0 || file_questions.asked != memory_questions.asked) __builtin_trap();
-    // The records compared as the writer puts them out (padding aside).
-    mervik::config::StringSink file_text, memory_text;
-    mervik::config::write_configuration(file_text, *file_record);
-    mervik::config::write_configuration(memory_text, *memory_record);
-    if (file_text.text != memory_text.text) __builtin_trap();
+    // The records compared byte for byte, and where the bytes differ (padding may) as
+    // the writer puts them out: writing both every time was most of this target's time.
+    if (std::memcmp(static_cast<const void*>(file_record.get()), static_cast<const void*>(memory_record.get()),
+                    sizeof(mervik::SettingsRecord)) != 0) {
+      mervik::config::StringSink file_text, memory_text;
+      mervik::config::write_configuration(file_text, *file_record);
+      mervik::config::write_configuration(memory_text, *memory_record);
+      if (file_text.text != memory_text.text) __builtin_trap();
+    }
   }
 
   static auto file_audit = std::make_unique<mervik::AuditData>();

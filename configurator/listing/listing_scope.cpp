@@ -26,15 +26,21 @@ std::string_view trimmed_label(std::string_view label) {
 std::string without_colon(std::string_view label) { return std::string(trimmed_label(label)); }
 
 std::string line_label(const Scope& scope, std::string_view label) {
-  std::string own(trimmed_label(label));
-  if (scope.box.empty()) return own;
-  std::string box(trimmed_label(scope.box));
-  return own.empty() ? box : box + " / " + own;
+  // Built in one string: a listing has thousands of lines.
+  const std::string_view own = trimmed_label(label);
+  if (scope.box.empty()) return std::string(own);
+  const std::string_view box = trimmed_label(scope.box);
+  if (own.empty()) return std::string(box);
+  std::string text;
+  text.reserve(box.size() + 3 + own.size());
+  text.append(box).append(" / ").append(own);
+  return text;
 }
 
 void add(std::vector<ListedSetting>& out, const Scope& scope, std::string key, std::string_view label,
          std::string shown, SettingValue value) {
-  out.push_back({scope.key_prefix + key, line_label(scope, label), std::move(shown), std::move(value)});
+  if (!scope.key_prefix.empty()) key.insert(0, scope.key_prefix);
+  out.push_back({std::move(key), line_label(scope, label), std::move(shown), std::move(value)});
 }
 
 SettingValue integer_value(int64_t n) { return {SettingValue::Type::Integer, n, {}}; }

@@ -65,50 +65,27 @@ TEST(ReadDecimal, BoundariesAndForms) {
 }
 
 TEST(ReadDecimal, InPlaceMatchesByteByByte) {
-  // The same element read in place (a long tail behind it, so the structural index
-  // reaches it), at every scan level, and byte by byte gives the same result, value,
-  // ending and bytes taken.
+  // The same element read in place (a long tail behind it) and byte by byte gives the
+  // same result, value, ending and bytes taken.
   const char* const elements[] = {"", "0", "7", "12", "99999999", "123456789", "4294967289", "4294967290",
-                                  "1234567890123", "12a", "/", ":9", "00000001", "9\x80", "1234567\xb1",
-                                  "87654321", "3 4", "12345678a", "\x39\x3a"};
-  for (ScanLevel level : {ScanLevel::Bytes, ScanLevel::Sse2, ScanLevel::Avx2}) {
-    if (!scan_level_available(level)) continue;
-    for (const char* element : elements)
-      for (const char* end : {"*", "\r\n", "\n"}) {
-        const std::string shortest = std::string(element) + end;
-        std::string padded = shortest;
-        while (padded.size() < 200) padded += "0123456789*";
-        uint32_t short_value = 0, padded_value = 0;
-        DtsReader a(shortest.data(), shortest.size()), b(padded.data(), padded.size());
-        b.set_scan_level(level);
-        const int short_result = detail::read_decimal_by_bytes(a, short_value);
-        const int padded_result = read_decimal(b, padded_value);
-        EXPECT_EQ(padded_result, short_result) << element;
-        if (short_result >= 0) {
-          EXPECT_EQ(padded_value, short_value) << element;
-        }
-        EXPECT_EQ(b.line_ended, a.line_ended) << element;
-        EXPECT_EQ(padded.size() - static_cast<size_t>(b.buffered_end() - b.buffered_begin()),
-                  shortest.size() - static_cast<size_t>(a.buffered_end() - a.buffered_begin()))
-            << element;
+                                  "1234567890123", "12a", "/", ":9", "00000001", "9\x80"};
+  for (const char* element : elements)
+    for (const char* end : {"*", "\r\n", "\n"}) {
+      const std::string shortest = std::string(element) + end;
+      const std::string padded = shortest + "0123456789*0123456789";
+      uint32_t short_value = 0, padded_value = 0;
+      DtsReader a(shortest.data(), shortest.size()), b(padded.data(), padded.size());
+      const int short_result = detail::read_decimal_by_bytes(a, short_value);
+      const int padded_result = read_decimal(b, padded_value);
+      EXPECT_EQ(padded_result, short_result) << element;
+      if (short_result >= 0) {
+        EXPECT_EQ(padded_value, short_value) << element;
       }
-  }
-}
-
-TEST(ReadDecimal, EveryLengthOfDigitsConvertsAtOnce) {
-  // Every length the in-place reader converts at once, every digit in every place.
-  for (size_t length = 1; length <= 9; ++length)
-    for (char digit = '0'; digit <= '9'; ++digit)
-      for (size_t place = 0; place < length; ++place) {
-        std::string element(length, '1');
-        element[place] = digit;
-        std::string input = element + "*";
-        while (input.size() < 200) input += "5*";
-        DtsReader r(input.data(), input.size());
-        uint32_t value = 0;
-        EXPECT_EQ(read_decimal(r, value), static_cast<int>(length)) << element;
-        EXPECT_EQ(value, std::stoul(element)) << element;
-      }
+      EXPECT_EQ(b.line_ended, a.line_ended) << element;
+      EXPECT_EQ(padded.size() - static_cast<size_t>(b.buffered_end() - b.buffered_begin()),
+                shortest.size() - static_cast<size_t>(a.buffered_end() - a.buffered_begin()))
+          << element;
+    }
 }
 
 TEST(ReadDecimalOrNone, NoneForm) {
