@@ -256,6 +256,18 @@ TEST_F(DictionaryFiles, AttributesPastTheLimitsAreRefused) {
   for (const auto& c : cases) EXPECT_EQ(parse_xml(c.xml).has_value(), c.read) << c.xml.size();
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // The files that took 1.2 GB (elements of nine attributes; one element with a huge
 // number of attributes): refused, with the reader's peak memory a small multiple of
 // the file's size. Measured in a child process, whose peak is its own.
@@ -294,7 +306,11 @@ TEST_F(DictionaryFiles, HostileAttributesKeepThePeakMemorySmall) {
     EXPECT_EQ(read, 0);
     const double multiple = static_cast<double>(grown_kb) * 1024 / static_cast<double>(xml->size());
     std::printf("%zu bytes: peak grew by %ld KB, %.1f times the file\n", xml->size(), grown_kb, multiple);
-    EXPECT_LE(static_cast<size_t>(grown_kb) * 1024, kXmlMemoryPerByte * xml->size() + kXmlMemoryBase + (8u << 20));
+    // Under AddressSanitizer the resident size also holds its shadow memory, red zones
+    // and the quarantine of freed blocks: the bound speaks of the reader only without it.
+    if (!kAddressSanitizer) {
+      EXPECT_LE(static_cast<size_t>(grown_kb) * 1024, kXmlMemoryPerByte * xml->size() + kXmlMemoryBase + (8u << 20));
+    }
   }
 }
 
